@@ -1,0 +1,31 @@
+// The campaign file: the sections and keys the simulator reads, in the
+// order they are written, and the writer that puts one entry there.
+#pragma once
+
+#include "campaign_entry.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace kestavon {
+
+inline constexpr std::size_t kPilotSections = 19;  // Pilot.0 to Pilot.18
+inline constexpr std::size_t kMissionKeys = 51;    // mission.0 to mission.50
+
+struct CampaignLine {
+    std::string section;
+    std::string key;
+    std::string value;
+};
+
+// The 81 lines of `entry`'s campaign file, in the order they are written.
+std::vector<CampaignLine> CampaignFileLines(const CampaignEntry& entry);
+
+// Writes the 81 lines to `path`, one profile write each, in order. Every
+// write is made whatever became of the ones before; the result is nonzero
+// only when all of them stored their key.
+std::int32_t WriteCampaignFile(const CampaignEntry& entry, const std::filesystem::path& path);
+
+}  // namespace kestavon

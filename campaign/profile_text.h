@@ -1,0 +1,21 @@
+// The text of a profile file: "[section]" header lines and "key=value" lines.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kestavon {
+
+// Returns `text` with `key` of `section` set to `value`. Sections and keys
+// are matched ignoring letter case and the blanks around their names; the
+// first match keeps its line and only the text after its "=" is replaced.
+// A missing key goes after the last key line of the section's first
+// occurrence (or right under its header), a missing section at the end.
+// Every other byte is kept as it was; added lines end with CR LF.
+//
+// All four texts are in the file's encoding, and the caller has made sure
+// that they hold nothing that would break a line (see profile_writer.h).
+std::string SetProfileKey(std::string_view text, std::string_view section,
+                          std::string_view key, std::string_view value);
+
+}  // namespace kestavon
