@@ -1,0 +1,153 @@
+// The writer against real files: creation, failures root meets too, refused
+// input, the stored encoding and what an update keeps.
+#include "profile_writer.h"
+
+#include "file_size_limit.h"
+#include "temporary_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <sys/stat.h>
+
+namespace kestavon {
+namespace {
+
+using testing::FileSizeLimit;
+using testing::ReadBytes;
+using testing::TemporaryFolder;
+using testing::WriteBytes;
+
+constexpr char kExisting[] = "; kept\r\n[Player]\r\naircraft=P38\r\n";
+
+TEST(WriteProfileString, CreatesMissingFile) {
+    TemporaryFolder folder;
+    EXPECT_NE(WriteProfileString("Player", "skill", "2", folder / "new.cmg"), 0);
+    EXPECT_EQ(ReadBytes(folder / "new.cmg"), "[Player]\r\nskill=2\r\n");
+    EXPECT_EQ(folder.Listing(), "new.cmg\n");
+}
+
+TEST(WriteProfileString, MissingFolderCreatesNothing) {
+    TemporaryFolder folder;
+    const auto path = folder / "Campaigns" / "new.cmg";
+    const ProfileWriteOutcome outcome = SetProfileString("Player", "skill", "2", path);
+    EXPECT_EQ(outcome.status, ProfileWriteStatus::CannotWrite);
+    EXPECT_EQ(outcome.error, ENOENT);
+    EXPECT_EQ(WriteProfileString("Player", "skill", "2", path), 0);
+    EXPECT_EQ(folder.Listing(), "");
+}
+
+TEST(WriteProfileString, PathThatIsAFolderFails) {
+    TemporaryFolder folder;
+    std::filesystem::create_directory(folder / "taken.cmg");
+    const ProfileWriteOutcome outcome = SetProfileString("Player", "skill", "2", folder / "taken.cmg");
+    EXPECT_EQ(outcome.status, ProfileWriteStatus::CannotRead);
+    EXPECT_EQ(outcome.error, EISDIR);
+    EXPECT_TRUE(std::filesystem::is_empty(folder / "taken.cmg"));
+    EXPECT_EQ(folder.Listing(), "taken.cmg\n");
+}
+
+TEST(WriteProfileString, WriteCutShortBySizeLimitLeavesOldFile) {
+    TemporaryFolder folder;
+    const auto path = folder / "old.cmg";
+    WriteBytes(path, kExisting);
+    ProfileWriteOutcome outcome;
+    {
+        FileSizeLimit limit(sizeof kExisting - 1);
+        outcome = SetProfileString("Player", "skill", "2", path);
+    }
+    EXPECT_EQ(outcome.status, ProfileWriteStatus::CannotWrite);
+    EXPECT_EQ(outcome.error, EFBIG);
+    EXPECT_EQ(ReadBytes(path), kExisting);
+    EXPECT_EQ(folder.Listing(), "old.cmg\n");
+}
+
+TEST(WriteProfileString, UpdateKeepsOtherLinesAndPermissions) {
+    TemporaryFolder folder;
+    const auto path = folder / "old.cmg";
+    WriteBytes(path, kExisting);
+    std::filesystem::permissions(path, std::filesystem::perms(0640));
+
+    EXPECT_NE(WriteProfileString("player", "Skill", "3", path), 0);
+    EXPECT_EQ(ReadBytes(path), "; kept\r\n[Player]\r\naircraft=P38\r\nSkill=3\r\n");
+    EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms(0640));
+    EXPECT_EQ(folder.Listing(), "old.cmg\n");
+}
+
+TEST(WriteProfileString, NewFileGetsUsualPermissions) {
+    TemporaryFolder folder;
+    const mode_t mask = umask(022);
+    EXPECT_NE(WriteProfileString("A", "k", "v", folder / "new.cmg"), 0);
+    umask(mask);
+    EXPECT_EQ(std::filesystem::status(folder / "new.cmg").permissions(), std::filesystem::perms(0644));
+}
+
+TEST(WriteProfileString, SameValueDoesNotRewriteTheFile) {
+    TemporaryFolder folder;
+    const auto path = folder / "old.cmg";
+    WriteBytes(path, kExisting);
+    struct stat before {};
+    stat(path.c_str(), &before);
+
+    EXPECT_EQ(SetProfileString("Player", "aircraft", "P38", path).status, ProfileWriteStatus::Unchanged);
+    struct stat after {};
+    stat(path.c_str(), &after);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(ReadBytes(path), kExisting);
+}
+
+TEST(WriteProfileString, StoresWindows1252) {
+    TemporaryFolder folder;
+    const auto path = folder / "text.cmg";
+    EXPECT_NE(WriteProfileString("Pilot.0", "name", "J\u00fcrgen \u00a9 \u20ac \u65e5\u672c", path), 0);
+    EXPECT_EQ(ReadBytes(path), "[Pilot.0]\r\nname=J\xFCrgen \xA9 \x80 ??\r\n");
+    // The stored name is found again from its UTF-8 spelling, in either case.
+    EXPECT_NE(WriteProfileString("PILOT.0", "NAME", "\u00c9mile", path), 0);
+    EXPECT_EQ(ReadBytes(path), "[Pilot.0]\r\nname=\xC9mile\r\n");
+}
+
+TEST(WriteProfileString, MalformedUtf8BecomesQuestionMarks) {
+    TemporaryFolder folder;
+    EXPECT_NE(WriteProfileString("A", "k", "a\xC3" "b\xFF", folder / "f.cmg"), 0);
+    EXPECT_EQ(ReadBytes(folder / "f.cmg"), "[A]\r\nk=a?b?\r\n");
+}
+
+struct RefusedCase {
+    const char* name;
+    std::string section;
+    std::string key;
+    std::string value;
+};
+
+class RefusedInputTest : public ::testing::TestWithParam<RefusedCase> {};
+
+TEST_P(RefusedInputTest, LeavesFileUntouched) {
+    const RefusedCase& c = GetParam();
+    TemporaryFolder folder;
+    const auto path = folder / "old.cmg";
+    WriteBytes(path, kExisting);
+    EXPECT_EQ(SetProfileString(c.section, c.key, c.value, path).status, ProfileWriteStatus::RefusedInput);
+    EXPECT_EQ(WriteProfileString(c.section, c.key, c.value, path), 0);
+    EXPECT_EQ(ReadBytes(path), kExisting);
+    EXPECT_EQ(folder.Listing(), "old.cmg\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedInputTest,
+    ::testing::Values(RefusedCase{"EmptySection", "", "k", "v"},
+                      RefusedCase{"EmptyKey", "Player", "", "v"},
+                      RefusedCase{"BlankKey", "Player", "  ", "v"},
+                      RefusedCase{"SectionWithLineFeed", "Pla\nyer", "k", "v"},
+                      RefusedCase{"SectionWithCarriageReturn", "Player\r", "k", "v"},
+                      RefusedCase{"SectionWithClosingBracket", "Pla]yer", "k", "v"},
+                      RefusedCase{"KeyWithEqualsSign", "Player", "a=b", "v"},
+                      RefusedCase{"KeyWithLineFeed", "Player", "a\nb", "v"},
+                      RefusedCase{"KeyReadAsHeader", "Player", "[x]", "v"},
+                      RefusedCase{"KeyReadAsComment", "Player", ";x", "v"},
+                      RefusedCase{"KeyReadAsHashComment", "Player", " #x", "v"},
+                      RefusedCase{"ValueWithLineBreak", "Player", "aircraft", "P38\r\n[Evil]"},
+                      RefusedCase{"ValueWithCarriageReturn", "Player", "aircraft", "P38\r"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+}  // namespace
+}  // namespace kestavon
