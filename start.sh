@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds Kestavon and starts it.
+set -euo pipefail
+root="$(cd "$(dirname "$0")" && pwd)"
+
+"$root/tools/build.sh" kestavon
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "Kestavon is built, but there is no display to open its window on." >&2
+  echo "Start it from a desktop session, or under a virtual one:  xvfb-run $root/build/ui/kestavon" >&2
+  exit 1
+fi
+exec "$root/build/ui/kestavon"

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Configures and builds the project in build/ with everything it needs;
+# the arguments are the targets (all when none are given).
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+
+"$root/tools/require_packages.sh" g++ make cmake qt6-base-dev fonts-wine libgtest-dev libbenchmark-dev
+
+cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+targets=()
+for target in "$@"; do targets+=(--target "$target"); done
+cmake --build "$root/build" --parallel "$(nproc)" "${targets[@]}"
