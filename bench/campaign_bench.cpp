@@ -3,6 +3,7 @@
 // final file as the floor.
 #include "atomic_file.h"
 #include "campaign_file.h"
+#include "sample_entries.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,17 +17,13 @@ namespace {
 
 using kestavon::CampaignEntry;
 
+// The tests' filled entry with both lists as long as the file holds.
 CampaignEntry SampleEntry() {
-    CampaignEntry entry;
-    entry.campaign_name = "Battle of Britain";
-    entry.allegiance = "1";
-    entry.next_campaign = "bob2";
-    entry.aircraft = "Spitfire_MkI";
-    entry.skill = "2";
+    CampaignEntry entry = kestavon::testing::FilledEntry();
+    entry.pilot_names.clear();
+    entry.mission_files.clear();
     for (int n = 0; n < 19; ++n) entry.pilot_names.push_back("Pilot " + std::to_string(n));
     for (int n = 0; n < 51; ++n) entry.mission_files.push_back("bob" + std::to_string(n) + ".mis");
-    entry.save_as = "bob";
-    entry.owner = "Owner";
     return entry;
 }
 
