@@ -138,6 +138,8 @@ struct ListCase {
     std::vector<Box> warnings;
 };
 
+void PrintTo(const ListCase& c, std::ostream* out) { *out << c.name; }
+
 class ListLengthTest : public GenerateCampaignTest, public ::testing::WithParamInterface<ListCase> {};
 
 TEST_P(ListLengthTest, WarnsOfWhatTheFileCannotHold) {

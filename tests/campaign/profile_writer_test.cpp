@@ -119,6 +119,8 @@ struct RefusedCase {
     std::string value;
 };
 
+void PrintTo(const RefusedCase& c, std::ostream* out) { *out << c.name; }
+
 class RefusedInputTest : public ::testing::TestWithParam<RefusedCase> {};
 
 TEST_P(RefusedInputTest, LeavesFileUntouched) {
