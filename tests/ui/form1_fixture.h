@@ -1,0 +1,52 @@
+// A main window for one test: built with recording services and a recording
+// document opener, shown, and reachable by the names of its controls.
+#pragma once
+
+#include "form1.h"
+#include "recording_services.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QStringList>
+#include <QTest>
+
+#include <memory>
+#include <string>
+
+namespace kestavon {
+
+struct Form1Fixture {
+    explicit Form1Fixture(std::string application_folder = "/nonexistent")
+        : services(std::move(application_folder)),
+          window(std::make_unique<Form1>(
+              services, [this](const QString& path) { opened.append(path); })) {
+        window->show();
+    }
+
+    template <typename Widget>
+    Widget* Control(const QString& name) const {
+        auto* widget = window->findChild<Widget*>(name);
+        if (!widget) {
+            qFatal("no control named %s", qPrintable(name));
+        }
+        return widget;
+    }
+
+    RecordingServices services;
+    QStringList opened;
+    std::unique_ptr<Form1> window;
+};
+
+// The top-level windows still alive, for a test's cleanup to show that none
+// leaked: after each test there should be none.
+inline QStringList LiveWindows() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QStringList windows;
+    for (const QWidget* widget : QApplication::topLevelWidgets()) {
+        windows << QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char(' ') +
+                       widget->objectName();
+    }
+    return windows;
+}
+
+}  // namespace kestavon

@@ -1,0 +1,173 @@
+// Generate Campaign from the main window, end to end: values typed into the
+// controls, lists built with their buttons, the command run from the button
+// or the menu, and the campaign file written under a temporary application
+// folder compared byte for byte with the core's golden files.
+
+#include "application_setup.h"
+#include "form1_fixture.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kestavon;
+
+namespace {
+
+const RecordedMessage kNoName = {"You must enter a campaign name!", 48};
+const RecordedMessage kNoAllegiance = {"You must enter an allegiance code!", 48};
+const RecordedMessage kNoAircraft = {"You must enter a player aircraft!", 48};
+const RecordedMessage kNoFileName = {"You must enter a file name!", 48};
+const RecordedMessage kTrouble = {
+    "Trouble encountered whe comleing the task.  Either caused by too many blank text fields "
+    "or a tamped folder system.",
+    16};
+
+QByteArray Golden(const char* name) {
+    QFile file(QDir(QStringLiteral(KESTAVON_CAMPAIGN_FIXTURES)).filePath(QString::fromLatin1(name)));
+    if (!file.open(QIODevice::ReadOnly)) {
+        qFatal("cannot read %s", name);
+    }
+    return file.readAll();
+}
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Types text key by key; keys beyond ASCII arrive as a key with its text,
+// as from a keyboard layout that has them.
+void Type(QWidget* widget, const QString& text) {
+    for (const QChar character : text) {
+        if (character.unicode() < 0x80) {
+            QTest::keyClick(widget, character.toLatin1());
+        } else {
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(character),
+                                Qt::NoModifier);
+        }
+    }
+}
+
+void Click(Form1Fixture& form, const char* button) {
+    QTest::mouseClick(form.Control<QPushButton>(button), Qt::LeftButton);
+}
+
+// Types the entry of the golden file "filled.cmg" the way a user would,
+// panel by panel, and leaves the Campaign Missions panel showing.
+void TypeFilledEntry(Form1Fixture& form) {
+    QTest::keyClicks(form.Control<QLineEdit>("Text1"), "Battle of Britain");
+    QTest::keyClicks(form.Control<QLineEdit>("Text4"), "bob2");
+    QTest::keyClicks(form.Control<QLineEdit>("Text3"), "1");
+    Click(form, "Command3");  // Show Player Variables
+    QTest::keyClicks(form.Control<QComboBox>("Combo1"), "Spitfire_MkI");
+    form.Control<QComboBox>("Combo2")->setCurrentIndex(1);
+    for (const char* pilot : {"Ace", "Biggles"}) {
+        QTest::keyClicks(form.Control<QLineEdit>("Text5"), pilot);
+        Click(form, "Command6");
+    }
+    Click(form, "Command4");  // Show Campaign Missions
+    for (const char* mission : {"bob01.mis", "bob02.mis", "bob03.mis"}) {
+        QTest::keyClicks(form.Control<QLineEdit>("Text2"), mission);
+        Click(form, "Command2");
+    }
+    QTest::keyClicks(form.Control<QLineEdit>("Text50"), "bob");
+    Type(form.Control<QLineEdit>("Text51"), QString::fromUtf8("J\u00fcrgen"));
+}
+
+}  // namespace
+
+class TestForm1Generation : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ConfigureApplication(); }
+    void cleanup() { QCOMPARE(LiveWindows(), QStringList()); }
+
+    void filledWindow_data();
+    void filledWindow();
+    void onlySaveAs_data();
+    void onlySaveAs();
+    void nothingEntered_data();
+    void nothingEntered();
+    void campaignsFolderMissing();
+
+private:
+    void AddTriggers();
+    void Generate(Form1Fixture& form);
+};
+
+void TestForm1Generation::AddTriggers() {
+    QTest::addColumn<bool>("from_menu");
+    QTest::newRow("Command1 button") << false;
+    QTest::newRow("gencam menu entry") << true;
+}
+
+void TestForm1Generation::Generate(Form1Fixture& form) {
+    QFETCH(bool, from_menu);
+    if (from_menu) {
+        form.window->findChild<QAction*>(QStringLiteral("gencam"))->trigger();
+    } else {
+        Click(form, "Command1");
+    }
+}
+
+void TestForm1Generation::filledWindow_data() { AddTriggers(); }
+
+void TestForm1Generation::filledWindow() {
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("Campaigns")));
+    Form1Fixture form(folder.path().toStdString());
+    TypeFilledEntry(form);
+    Generate(form);
+
+    const QString path = QDir::toNativeSeparators(folder.filePath(QStringLiteral("Campaigns/bob.cmg")));
+    QCOMPARE(Contents(path), Golden("filled.cmg"));
+    QCOMPARE(form.services.messages,
+             QList<RecordedMessage>({{"You new campaign is located at: " + path, 64}}));
+}
+
+void TestForm1Generation::onlySaveAs_data() { AddTriggers(); }
+
+void TestForm1Generation::onlySaveAs() {
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("Campaigns")));
+    Form1Fixture form(folder.path().toStdString());
+    QTest::keyClicks(form.Control<QLineEdit>("Text50"), "bob");
+    Generate(form);
+
+    const QString path = QDir::toNativeSeparators(folder.filePath(QStringLiteral("Campaigns/bob.cmg")));
+    QCOMPARE(Contents(path), Golden("empty.cmg"));
+    QCOMPARE(form.services.messages,
+             QList<RecordedMessage>({kNoName, kNoAllegiance, kNoAircraft,
+                                     {"You new campaign is located at: " + path, 64}}));
+}
+
+void TestForm1Generation::nothingEntered_data() { AddTriggers(); }
+
+void TestForm1Generation::nothingEntered() {
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("Campaigns")));
+    Form1Fixture form(folder.path().toStdString());
+    Generate(form);
+    QCOMPARE(form.services.messages,
+             QList<RecordedMessage>({kNoName, kNoAllegiance, kNoAircraft, kNoFileName, kTrouble}));
+    QVERIFY(QDir(folder.filePath(QStringLiteral("Campaigns"))).isEmpty());
+}
+
+void TestForm1Generation::campaignsFolderMissing() {
+    QTemporaryDir folder;
+    Form1Fixture form(folder.path().toStdString());
+    TypeFilledEntry(form);
+    Click(form, "Command1");
+    QCOMPARE(form.services.messages, QList<RecordedMessage>({kTrouble}));
+    QVERIFY(QDir(folder.path()).isEmpty());
+}
+
+QTEST_MAIN(TestForm1Generation)
+#include "tst_form1_generation.moc"

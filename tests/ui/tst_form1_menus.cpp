@@ -1,0 +1,222 @@
+// The menu bar of the main window and what its entries and the Exit button
+// do: Generate Campaign (see tst_form1_generation), Exit, Program Information
+// and View Readme.
+
+#include "application_setup.h"
+#include "form1_fixture.h"
+#include "form2.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+using namespace kestavon;
+
+namespace {
+
+QList<QWidget*> AboutBoxes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QList<QWidget*> boxes;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (dynamic_cast<Form2*>(widget) && widget->isVisible()) {
+            boxes << widget;
+        }
+    }
+    return boxes;
+}
+
+void Trigger(Form1Fixture& form, const char* entry) {
+    form.window->findChild<QAction*>(QString::fromLatin1(entry))->trigger();
+}
+
+// Runs the event loop, as the program does, with one action queued, and
+// gives the loop's exit code: 0 when the program ended by itself.
+int RunProgramWith(const std::function<void()>& action) {
+    QTimer::singleShot(0, action);
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    watchdog.start(10000);
+    return QCoreApplication::exec();
+}
+
+void WriteFile(const QString& path) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+}
+
+}  // namespace
+
+class TestForm1Menus : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ConfigureApplication(); }
+    void cleanup() { QCOMPARE(LiveWindows(), QStringList()); }
+
+    void menuTree();
+    void exit_data();
+    void exit();
+    void titleBarCloseLeavesAboutBoxRunning();
+    void oneAboutBoxHoweverOftenAsked();
+    void mainWindowStaysUsableWithAboutBox();
+    void viewReadme_data();
+    void viewReadme();
+};
+
+// Each entry: where it sits, its name, its caption; "-" is a separator.
+void TestForm1Menus::menuTree() {
+    Form1Fixture form;
+    const QStringList expected = {
+        "mnumain &Main",
+        "  gencam &Generate Campaign",
+        "  mnustripe -",
+        "  mnuexit &Exit",
+        "mnuabout &About",
+        "  mnuprogvers Program &Information",
+        "  mnustripe1 -",
+        "  mnureadme &View Readme...",
+    };
+    QStringList tree;
+    for (QAction* title : form.window->menuBar()->actions()) {
+        tree << title->objectName() + ' ' + title->text();
+        QVERIFY(title->menu());
+        for (QAction* entry : title->menu()->actions()) {
+            tree << "  " + entry->objectName() + ' ' +
+                        (entry->isSeparator() ? QStringLiteral("-") : entry->text());
+            QVERIFY(entry->isVisible());
+            QVERIFY(entry->isEnabled());
+            QVERIFY(!entry->isCheckable());
+            QVERIFY(entry->shortcut().isEmpty());
+        }
+    }
+    QCOMPARE(tree, expected);
+}
+
+void TestForm1Menus::exit_data() {
+    QTest::addColumn<bool>("from_menu");
+    QTest::addColumn<bool>("about_box_open");
+    QTest::newRow("menu") << true << false;
+    QTest::newRow("button") << false << false;
+    QTest::newRow("menu, about box open") << true << true;
+    QTest::newRow("button, about box open") << false << true;
+}
+
+void TestForm1Menus::exit() {
+    QFETCH(bool, from_menu);
+    QFETCH(bool, about_box_open);
+    Form1Fixture form;
+    QTest::keyClicks(form.Control<QWidget>("Text1"), "unsaved");
+    if (about_box_open) {
+        Trigger(form, "mnuprogvers");
+        QCOMPARE(AboutBoxes().size(), 1);
+    }
+    const int code = RunProgramWith([&] {
+        if (from_menu) {
+            Trigger(form, "mnuexit");
+        } else {
+            QTest::mouseClick(form.Control<QPushButton>("Command5"), Qt::LeftButton);
+        }
+    });
+    QCOMPARE(code, 0);
+    QVERIFY(!form.window->isVisible());
+    QVERIFY(AboutBoxes().isEmpty());
+    QVERIFY(form.services.messages.isEmpty());
+}
+
+// Closing the main window from its title bar closes it alone; the program
+// goes on while the about box is open and ends when OK closes that.
+void TestForm1Menus::titleBarCloseLeavesAboutBoxRunning() {
+    Form1Fixture form;
+    Trigger(form, "mnuprogvers");
+    QSignalSpy last_window_closed(qApp, &QGuiApplication::lastWindowClosed);
+    QVERIFY(form.window->close());
+    QCOMPARE(AboutBoxes().size(), 1);
+    QCOMPARE(last_window_closed.size(), 0);
+    const int code = RunProgramWith([] {
+        QWidget* about_box = AboutBoxes().value(0);
+        QTest::mouseClick(about_box->findChild<QPushButton*>(QStringLiteral("Command1")),
+                          Qt::LeftButton);
+    });
+    QCOMPARE(code, 0);
+    QCOMPARE(last_window_closed.size(), 1);
+    QVERIFY(AboutBoxes().isEmpty());
+}
+
+void TestForm1Menus::oneAboutBoxHoweverOftenAsked() {
+    Form1Fixture form;
+    Trigger(form, "mnuprogvers");
+    const QPointer<QWidget> first = AboutBoxes().value(0);
+    QVERIFY(first);
+    first->move(first->pos() + QPoint(40, 40));  // the user moves it
+    Trigger(form, "mnuprogvers");
+    QCOMPARE(AboutBoxes(), QList<QWidget*>({first.data()}));
+    const QPoint moved = first->pos();
+    Trigger(form, "mnuprogvers");
+    QCOMPARE(first->pos(), moved);  // brought to the front, not loaded again
+
+    QTest::mouseClick(first->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+    QVERIFY(AboutBoxes().isEmpty());
+    QVERIFY(!first);
+    Trigger(form, "mnuprogvers");
+    QCOMPARE(AboutBoxes().size(), 1);
+    QVERIFY(AboutBoxes().front()->pos() != moved);  // loaded afresh, centred again
+}
+
+void TestForm1Menus::mainWindowStaysUsableWithAboutBox() {
+    Form1Fixture form;
+    Trigger(form, "mnuprogvers");
+    QVERIFY(!QApplication::activeModalWidget());
+    QTest::mouseClick(form.Control<QPushButton>("Command3"), Qt::LeftButton);
+    QVERIFY(form.Control<QWidget>("Frame3")->isVisible());
+}
+
+void TestForm1Menus::viewReadme_data() {
+    QTest::addColumn<bool>("in_working_directory");
+    QTest::addColumn<bool>("in_application_folder");
+    QTest::addColumn<bool>("opens_application_folder_copy");
+    QTest::newRow("in both: the working directory's") << true << true << false;
+    QTest::newRow("only in the working directory") << true << false << false;
+    QTest::newRow("only beside the program") << false << true << true;
+    QTest::newRow("nowhere: asked for all the same") << false << false << false;
+}
+
+void TestForm1Menus::viewReadme() {
+    QFETCH(bool, in_working_directory);
+    QFETCH(bool, in_application_folder);
+    QFETCH(bool, opens_application_folder_copy);
+    QTemporaryDir working_directory;
+    QTemporaryDir application_folder;
+    if (in_working_directory) {
+        WriteFile(working_directory.filePath(QStringLiteral("readme.doc")));
+    }
+    if (in_application_folder) {
+        WriteFile(application_folder.filePath(QStringLiteral("readme.doc")));
+    }
+    const QString previous_directory = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(working_directory.path()));
+    Form1Fixture form(QDir::toNativeSeparators(application_folder.path()).toStdString());
+    Trigger(form, "mnureadme");
+    Trigger(form, "mnureadme");
+    QDir::setCurrent(previous_directory);
+
+    const RecordedMessage note = {"Please read the README thouroghly!", 64};
+    QCOMPARE(form.services.messages, QList<RecordedMessage>({note, note}));
+    const QString expected =
+        (opens_application_folder_copy ? application_folder : working_directory)
+            .filePath(QStringLiteral("readme.doc"));
+    QCOMPARE(form.opened, QStringList({expected, expected}));
+}
+
+QTEST_MAIN(TestForm1Menus)
+#include "tst_form1_menus.moc"

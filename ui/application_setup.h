@@ -1,0 +1,12 @@
+// What the program sets up once, after the QApplication exists and before
+// its first window: the widget style and the windows' font.
+#pragma once
+
+namespace kestavon {
+
+// The "Windows" style draws a panel's caption on the frame line, as the
+// program's panels have always looked; Tahoma is made available where the
+// system lacks it and becomes the font of message boxes and menus too.
+void ConfigureApplication();
+
+}  // namespace kestavon

@@ -1,0 +1,336 @@
+#include "form1.h"
+
+#include "application_icon.h"
+#include "campaign_generation.h"
+#include "entry_lists.h"
+#include "form1_controls.h"
+#include "form2.h"
+#include "panel_switching.h"
+#include "screen_centring.h"
+#include "single_line_validator.h"
+#include "twips.h"
+#include "window_font.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QColor>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPalette>
+#include <QPushButton>
+#include <QString>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace kestavon {
+
+namespace {
+
+const char kReadmeFileName[] = "readme.doc";
+const char kReadmeNote[] = "Please read the README thouroghly!";
+
+QColor ColourOf(BackColour colour) {
+    switch (colour) {
+    case BackColour::PaleYellow:
+        return QColor(255, 255, 192);
+    case BackColour::White:
+        return QColor(255, 255, 255);
+    case BackColour::Default:
+        break;
+    }
+    return QColor();
+}
+
+QStringList ItemsOf(const ItemList& list) {
+    QStringList items;
+    for (std::size_t i = 0; i < list.count; ++i) {
+        items << QString::fromUtf8(list.items[i]);
+    }
+    return items;
+}
+
+QLineEdit* MakeTextBox(const ControlSpec& spec, QWidget* parent) {
+    auto* box = new QLineEdit(parent);
+    if (spec.max_length > 0) {
+        box->setMaxLength(spec.max_length);
+    }
+    if (spec.centred) {
+        box->setAlignment(Qt::AlignHCenter);
+    }
+    box->setValidator(new SingleLineValidator(box));
+    return box;
+}
+
+QComboBox* MakeComboBox(const ControlSpec& spec, QWidget* parent) {
+    auto* combo = new QComboBox(parent);
+    combo->addItems(ItemsOf(spec.items));
+    if (spec.kind == ControlKind::EditableCombo) {
+        combo->setEditable(true);
+        // Typed text is taken as it stands: no completion, no new items.
+        combo->setCompleter(nullptr);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->setValidator(new SingleLineValidator(combo));
+        combo->setEditText(QString());
+    } else {
+        combo->setCurrentIndex(-1);
+    }
+    return combo;
+}
+
+QWidget* MakeControl(const ControlSpec& spec, QWidget* parent) {
+    const QString caption = QString::fromUtf8(spec.caption ? spec.caption : "");
+    switch (spec.kind) {
+    case ControlKind::CommandButton: {
+        auto* button = new QPushButton(caption, parent);
+        button->setAutoDefault(false);
+        button->setDefault(false);
+        return button;
+    }
+    case ControlKind::Frame:
+        return new QGroupBox(caption, parent);
+    case ControlKind::Label: {
+        auto* label = new QLabel(caption, parent);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return label;
+    }
+    case ControlKind::TextBox:
+        return MakeTextBox(spec, parent);
+    case ControlKind::EditableCombo:
+    case ControlKind::DropDownList:
+        return MakeComboBox(spec, parent);
+    case ControlKind::ListBox: {
+        auto* list = new QListWidget(parent);
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+        list->setSortingEnabled(false);
+        return list;
+    }
+    }
+    return nullptr;
+}
+
+bool TakesFocus(ControlKind kind) {
+    return kind != ControlKind::Label && kind != ControlKind::Frame;
+}
+
+}  // namespace
+
+Form1::Form1(ToolkitServices& services, DocumentOpener opener, QWidget* parent)
+    : QMainWindow(parent), services_(services), opener_(std::move(opener)) {
+    setWindowTitle(QString::fromUtf8(kForm1Caption));
+    setWindowIcon(ApplicationIcon());
+    // Fixed single border: a minimise button, no maximise button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFont(WindowFont(false));
+    BuildMenus();
+    BuildControls();
+    ConnectButtons();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    Control<QWidget>("Text1")->setFocus();
+    Load();
+}
+
+Form1::~Form1() { delete about_box_; }
+
+void Form1::BuildControls() {
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(TwipsToPixels(kForm1ClientWidth), TwipsToPixels(kForm1ClientHeight));
+    setCentralWidget(client);
+
+    std::vector<std::pair<int, QWidget*>> focus_order;
+    for (const ControlSpec& spec : kForm1Controls) {
+        QWidget* parent = spec.container ? Control<QWidget>(spec.container) : client;
+        QWidget* control = MakeControl(spec, parent);
+        control->setObjectName(QString::fromUtf8(spec.name));
+        control->setGeometry(TwipsRect(spec.left, spec.top, spec.width, spec.height));
+        control->setFont(WindowFont(spec.bold));
+        if (spec.back_colour != BackColour::Default) {
+            QPalette palette = control->palette();
+            palette.setColor(QPalette::Base, ColourOf(spec.back_colour));
+            palette.setColor(QPalette::Button, ColourOf(spec.back_colour));
+            control->setPalette(palette);
+        }
+        control->setVisible(spec.visible);
+        if (TakesFocus(spec.kind)) {
+            focus_order.emplace_back(spec.tab_index, control);
+        }
+    }
+
+    std::sort(focus_order.begin(), focus_order.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 1; i < focus_order.size(); ++i) {
+        QWidget::setTabOrder(focus_order[i - 1].second, focus_order[i].second);
+    }
+}
+
+void Form1::BuildMenus() {
+    for (const MenuEntrySpec& entry : kForm1Menus) {
+        const QString name = QString::fromUtf8(entry.name);
+        const QString caption = QString::fromUtf8(entry.caption);
+        if (!entry.menu) {
+            QMenu* menu = menuBar()->addMenu(caption);
+            menu->setObjectName(name);
+            menu->menuAction()->setObjectName(name);
+            continue;
+        }
+        auto* menu = menuBar()->findChild<QMenu*>(QString::fromUtf8(entry.menu));
+        QAction* action = caption == QLatin1String(kMenuSeparator)
+                              ? menu->addSeparator()
+                              : menu->addAction(caption);
+        action->setObjectName(name);
+        if (entry.command != Form1Command::None) {
+            const Form1Command command = entry.command;
+            connect(action, &QAction::triggered, this, [this, command] { Run(command); });
+        }
+    }
+}
+
+void Form1::ConnectButtons() {
+    for (const ButtonCommandSpec& spec : kForm1ButtonCommands) {
+        const Form1Command command = spec.command;
+        connect(Control<QPushButton>(spec.button), &QPushButton::clicked, this,
+                [this, command] { Run(command); });
+    }
+    for (const PanelSwitchSpec& press : kPanelSwitches) {
+        connect(Control<QPushButton>(press.button), &QPushButton::clicked, this,
+                [this, &press] { SwitchPanels(press); });
+    }
+    for (const EntryListSpec& list : kEntryLists) {
+        connect(Control<QPushButton>(list.button), &QPushButton::clicked, this,
+                [this, &list] { AddToList(list); });
+    }
+}
+
+// Load: centres the window on the screen, by its outer frame, before it
+// first shows.
+void Form1::Load() {
+    // Settle the fixed size now: left to show time, the layout would resize
+    // the window after the move and shift it off centre.
+    layout()->activate();
+    CentreWindowOnScreen(*this);
+}
+
+void Form1::Run(Form1Command command) {
+    switch (command) {
+    case Form1Command::GenerateCampaign:
+        GenerateCampaign(ReadEntry(), services_);
+        break;
+    case Form1Command::Exit:
+        Exit();
+        break;
+    case Form1Command::ProgramInformation:
+        ShowProgramInformation();
+        break;
+    case Form1Command::ViewReadme:
+        ViewReadme();
+        break;
+    case Form1Command::None:
+        break;
+    }
+}
+
+void Form1::SwitchPanels(const PanelSwitchSpec& press) {
+    const bool panels[] = {press.frame1, press.frame2, press.frame3};
+    for (std::size_t i = 0; i < std::size(kPanels); ++i) {
+        Control<QWidget>(kPanels[i])->setVisible(panels[i]);
+    }
+    Control<QWidget>(press.show_button)->setVisible(press.show_button_visible);
+    Control<QWidget>(press.hide_button)->setVisible(press.hide_button_visible);
+}
+
+void Form1::AddToList(const EntryListSpec& list) {
+    auto* box = Control<QLineEdit>(list.box);
+    if (box->text().isEmpty()) {
+        services_.ShowMessage(list.empty_warning, MessageStyle::Warning);
+        return;
+    }
+    Control<QListWidget>(list.list)->addItem(box->text());
+    box->clear();
+}
+
+CampaignEntry Form1::ReadEntry() const {
+    const auto text = [this](const char* name) {
+        return Control<QLineEdit>(name)->text().toStdString();
+    };
+    const auto combo_text = [this](const char* name) {
+        return Control<QComboBox>(name)->currentText().toStdString();
+    };
+    const auto items = [this](const char* name) {
+        const QListWidget* list = Control<QListWidget>(name);
+        std::vector<std::string> texts;
+        for (int row = 0; row < list->count(); ++row) {
+            texts.push_back(list->item(row)->text().toStdString());
+        }
+        return texts;
+    };
+
+    CampaignEntry entry;
+    entry.campaign_name = text("Text1");
+    entry.allegiance = text("Text3");
+    entry.next_campaign = text("Text4");
+    entry.aircraft = combo_text("Combo1");
+    entry.skill = combo_text("Combo2");
+    entry.pilot_names = items("List2");
+    entry.mission_files = items("List1");
+    entry.save_as = text("Text50");
+    entry.owner = text("Text51");
+    return entry;
+}
+
+// Closes every window at once and ends the program; nothing is asked or kept.
+void Form1::Exit() {
+    if (about_box_) {
+        about_box_->close();
+    }
+    close();
+    QCoreApplication::quit();
+}
+
+// One about box: shown beside the main window without waiting for it, and
+// brought to the front, not built again, while it is open.
+void Form1::ShowProgramInformation() {
+    if (!about_box_) {
+        about_box_ = new Form2();
+    }
+    about_box_->show();
+    about_box_->raise();
+    about_box_->activateWindow();
+}
+
+// The readme is looked for in the working directory and then beside the
+// executable, where the program's own documents lie when it is started from
+// elsewhere. Where it is in neither, the desktop is still asked for the one in
+// the working directory and finds nothing; that is not reported.
+void Form1::ViewReadme() {
+    services_.ShowMessage(kReadmeNote, MessageStyle::Information);
+    const QString name = QString::fromLatin1(kReadmeFileName);
+    QString readme = QDir::current().absoluteFilePath(name);
+    if (!QFileInfo::exists(readme)) {
+        const QDir application_folder(
+            QDir::fromNativeSeparators(QString::fromStdString(services_.ApplicationFolder())));
+        const QString beside_program = application_folder.absoluteFilePath(name);
+        if (QFileInfo::exists(beside_program)) {
+            readme = beside_program;
+        }
+    }
+    opener_(readme);
+}
+
+template <typename Widget>
+Widget* Form1::Control(const char* name) const {
+    return findChild<Widget*>(QString::fromUtf8(name));
+}
+
+}  // namespace kestavon

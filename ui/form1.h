@@ -1,0 +1,59 @@
+// The main window: three panels of campaign values in one rectangle, the
+// buttons that switch between them, the pilot and mission lists, the Save As
+// and Your Name boxes, Generate Campaign and Exit, and the menu bar.
+//
+// Every control carries its own name as its objectName ("Text1", "Combo1",
+// "Frame2", ...), as do the menus and their entries ("gencam", "mnuexit").
+// The state of the window lives in the controls alone; Generate Campaign
+// reads it into a CampaignEntry whichever panel shows.
+#pragma once
+
+#include "campaign_entry.h"
+#include "document_opener.h"
+#include "form1_commands.h"
+#include "toolkit_services.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+namespace kestavon {
+
+class Form2;
+struct ControlSpec;
+struct EntryListSpec;
+struct PanelSwitchSpec;
+
+class Form1 final : public QMainWindow {
+public:
+    // Builds the window and runs its Load, which centres it on the screen;
+    // show() then opens it with "General Variables" showing and the focus in
+    // the Campaign Name box. Messages go through services; View Readme asks
+    // opener to open the readme document.
+    Form1(ToolkitServices& services, DocumentOpener opener, QWidget* parent = nullptr);
+    ~Form1() override;
+
+private:
+    void BuildControls();
+    void BuildMenus();
+    void ConnectButtons();
+    void Load();
+
+    void Run(Form1Command command);
+    void SwitchPanels(const PanelSwitchSpec& press);
+    void AddToList(const EntryListSpec& list);
+    CampaignEntry ReadEntry() const;
+    void Exit();
+    void ShowProgramInformation();
+    void ViewReadme();
+
+    template <typename Widget>
+    Widget* Control(const char* name) const;
+
+    ToolkitServices& services_;
+    DocumentOpener opener_;
+    // The about box is a window of its own, without a parent, so that it
+    // stays open when the main window is closed from its title bar.
+    QPointer<Form2> about_box_;
+};
+
+}  // namespace kestavon

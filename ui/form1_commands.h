@@ -1,0 +1,46 @@
+// What the menu bar of Form1 holds and what each menu entry and command
+// button runs, as tables the window is built from.
+#pragma once
+
+namespace kestavon {
+
+enum class Form1Command {
+    None,  // a menu title (opens its menu) or a separator
+    GenerateCampaign,
+    Exit,
+    ProgramInformation,
+    ViewReadme,
+};
+
+struct MenuEntrySpec {
+    const char* name;
+    const char* caption;  // "&" marks the access key; "-" is a separator
+    const char* menu;     // nullptr: a menu title on the menu bar
+    Form1Command command;
+};
+
+inline constexpr char kMenuSeparator[] = "-";
+
+// In the order shown: the bar from left to right, each menu from the top.
+inline constexpr MenuEntrySpec kForm1Menus[] = {
+    {"mnumain", "&Main", nullptr, Form1Command::None},
+    {"gencam", "&Generate Campaign", "mnumain", Form1Command::GenerateCampaign},
+    {"mnustripe", kMenuSeparator, "mnumain", Form1Command::None},
+    {"mnuexit", "&Exit", "mnumain", Form1Command::Exit},
+    {"mnuabout", "&About", nullptr, Form1Command::None},
+    {"mnuprogvers", "Program &Information", "mnuabout", Form1Command::ProgramInformation},
+    {"mnustripe1", kMenuSeparator, "mnuabout", Form1Command::None},
+    {"mnureadme", "&View Readme...", "mnuabout", Form1Command::ViewReadme},
+};
+
+struct ButtonCommandSpec {
+    const char* button;
+    Form1Command command;
+};
+
+inline constexpr ButtonCommandSpec kForm1ButtonCommands[] = {
+    {"Command1", Form1Command::GenerateCampaign},
+    {"Command5", Form1Command::Exit},
+};
+
+}  // namespace kestavon
