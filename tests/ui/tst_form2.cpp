@@ -1,0 +1,287 @@
+// The about box: its window, its controls and their texts, the centring at
+// every load, the focus on OK, and OK as the only way it closes.
+
+#include "application_icon.h"
+#include "application_setup.h"
+#include "form2.h"
+#include "form2_controls.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using kestavon::Form2;
+using kestavon::Form2ControlKind;
+using kestavon::Form2ControlSpec;
+using kestavon::kForm2Controls;
+
+Q_DECLARE_METATYPE(const Form2ControlSpec*)
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+
+template <typename Widget = QWidget>
+Widget* Control(const Form2& box, const char* name) {
+    auto* control = box.findChild<Widget*>(QString::fromLatin1(name));
+    if (!control) {
+        qFatal("the about box has no control %s", name);
+    }
+    return control;
+}
+
+// A box that is gone once the test ends, however the test ends; OK deletes
+// the box itself, which the guarded pointer notices.
+struct OpenBox {
+    QPointer<Form2> box{new Form2};
+    ~OpenBox() { delete box.data(); }
+};
+
+// Premultiplied, so that clear pixels compare equal whatever colour they
+// were stored with.
+QImage Pixels(const QPixmap& pixmap) {
+    return pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+QImage Pixels(const QString& path) {
+    return QImage(path).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// The outer frame's offset from the position that centres it on its screen.
+QPoint OffCentre(const QWidget& window) {
+    const QRect screen = window.screen()->geometry();
+    const QRect outer = window.frameGeometry();
+    return outer.center() - screen.center();
+}
+
+}  // namespace
+
+class TestForm2 : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void window();
+    void texts_data();
+    void texts();
+    void controls_data();
+    void controls();
+    void image();
+    void focusOnOk();
+    void centredAtEveryLoad();
+    void okClosesAndDeletes();
+    void keysDoNotClose_data();
+    void keysDoNotClose();
+};
+
+void TestForm2::initTestCase() {
+    kestavon::ConfigureApplication();
+    QVERIFY2(QFontInfo(QApplication::font()).family() == QLatin1String("Tahoma"),
+             "Tahoma or its stand-in from fonts-wine is needed");
+}
+
+// No test leaves a box behind, open or hidden.
+void TestForm2::cleanup() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void TestForm2::window() {
+    const OpenBox open;
+    const Form2& box = *open.box;
+
+    QVERIFY(box.isWindow());
+    QCOMPARE(box.parentWidget(), nullptr);
+    QCOMPARE(box.windowTitle(), QStringLiteral("About Kestavon..."));
+    // A title bar with no buttons at all: no system menu, close, minimise or
+    // maximise button.
+    QCOMPARE(box.windowFlags(), Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    QVERIFY(box.testAttribute(Qt::WA_DeleteOnClose));
+
+    // Fixed single border: the client area is 4230 x 1845 twips and cannot
+    // be resized.
+    const QSize client(4230 / kTwipsPerPixel, 1845 / kTwipsPerPixel);
+    QCOMPARE(box.size(), client);
+    QCOMPARE(box.minimumSize(), client);
+    QCOMPARE(box.maximumSize(), client);
+
+    QCOMPARE(QFontInfo(box.font()).family(), QStringLiteral("Tahoma"));
+    QCOMPARE(box.font().pointSizeF(), 8.25);
+    QVERIFY(!box.font().bold());
+}
+
+void TestForm2::texts_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("product") << "Label1" << "Kestavon 2000";
+    QTest::newRow("version") << "Label2" << "Version 3.0";
+    QTest::newRow("copyright") << "Label3" << QStringLiteral("Copyright \u00a9 2000 Quennard");
+}
+
+void TestForm2::texts() {
+    QFETCH(QString, control);
+    QFETCH(QString, text);
+    const OpenBox open;
+    const auto* label = Control<QLabel>(*open.box, control.toLatin1().constData());
+    QCOMPARE(label->text(), text);
+}
+
+void TestForm2::controls_data() {
+    QTest::addColumn<const Form2ControlSpec*>("spec");
+    for (const Form2ControlSpec& spec : kForm2Controls) {
+        QTest::newRow(spec.name) << &spec;
+    }
+}
+
+// Place, size, font and focus of every control, and that its text fits it in
+// the font the program uses.
+void TestForm2::controls() {
+    QFETCH(const Form2ControlSpec*, spec);
+    const OpenBox open;
+    const auto* control = Control(*open.box, spec->name);
+
+    for (const int figure : {spec->left, spec->top, spec->width, spec->height}) {
+        QCOMPARE(figure % kTwipsPerPixel, 0);
+    }
+    QCOMPARE(control->parentWidget(), open.box.data());
+    QCOMPARE(control->geometry(),
+             QRect(spec->left / kTwipsPerPixel, spec->top / kTwipsPerPixel,
+                   spec->width / kTwipsPerPixel, spec->height / kTwipsPerPixel));
+    QVERIFY(open.box->rect().contains(control->geometry()));
+
+    QCOMPARE(QFontInfo(control->font()).family(), QStringLiteral("Tahoma"));
+    QCOMPARE(control->font().pointSizeF(), 8.25);
+    QCOMPARE(control->font().bold(), spec->bold);
+
+    const bool is_button = spec->kind == Form2ControlKind::CommandButton;
+    QCOMPARE(control->focusPolicy() != Qt::NoFocus, is_button);
+
+    QString text;
+    if (const auto* label = qobject_cast<const QLabel*>(control)) {
+        if (spec->kind == Form2ControlKind::Label) {
+            QCOMPARE(label->alignment(), Qt::AlignLeft | Qt::AlignTop);
+            QCOMPARE(label->frameShape(), QFrame::NoFrame);
+            QVERIFY(!label->wordWrap());
+        }
+        text = label->text();
+    } else if (const auto* button = qobject_cast<const QPushButton*>(control)) {
+        QVERIFY(!button->isDefault());
+        QVERIFY(!button->autoDefault());
+        text = button->text();
+    }
+    if (spec->caption) {
+        QCOMPARE(text, QString::fromUtf8(spec->caption));
+    }
+    QVERIFY2(QFontMetrics(control->font()).horizontalAdvance(text) <=
+                 control->contentsRect().width(),
+             qPrintable(text));
+}
+
+// The picture is the program's icon at the desktop's standard size, inside a
+// single-line border; the window carries the same icon.
+void TestForm2::image() {
+    const OpenBox open;
+    const auto* image = Control<QLabel>(*open.box, "Image1");
+
+    QCOMPARE(image->frameShape(), QFrame::Box);
+    QCOMPARE(image->frameShadow(), QFrame::Plain);
+    QCOMPARE(image->lineWidth(), 1);
+    QCOMPARE(image->alignment(), Qt::AlignCenter);
+
+    const QPixmap picture = image->pixmap();
+    QCOMPARE(picture.deviceIndependentSize().toSize(), QSize(32, 32));
+    QCOMPARE(Pixels(picture), Pixels(kestavon::ApplicationIconImagePath(32)));
+
+    const QIcon icon = open.box->windowIcon();
+    for (const int size : {16, 32, 48}) {
+        QCOMPARE(Pixels(icon.pixmap(QSize(size, size), 1.0)),
+                 Pixels(kestavon::ApplicationIconImagePath(size)));
+    }
+}
+
+void TestForm2::focusOnOk() {
+    const OpenBox open;
+    open.box->show();
+    QVERIFY(QTest::qWaitForWindowActive(open.box));
+    QCOMPARE(QApplication::focusWidget(), Control(*open.box, "Command1"));
+}
+
+// Load centres the box whenever it is built: a box the user moved is gone
+// after OK, and the next one stands in the middle again with the same texts.
+void TestForm2::centredAtEveryLoad() {
+    QString first_version;
+    {
+        const OpenBox open;
+        open.box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(open.box));
+        QTRY_VERIFY(OffCentre(*open.box).manhattanLength() <= 1);
+        first_version = Control<QLabel>(*open.box, "Label2")->text();
+        open.box->move(open.box->pos() + QPoint(120, 75));
+        QTRY_VERIFY(OffCentre(*open.box).manhattanLength() > 100);
+        QTest::mouseClick(Control(*open.box, "Command1"), Qt::LeftButton);
+        QTRY_VERIFY(open.box.isNull());
+    }
+
+    const OpenBox again;
+    again.box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(again.box));
+    QTRY_VERIFY(OffCentre(*again.box).manhattanLength() <= 1);
+    QCOMPARE(Control<QLabel>(*again.box, "Label2")->text(), first_version);
+}
+
+void TestForm2::okClosesAndDeletes() {
+    const OpenBox open;
+    open.box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(open.box));
+    QSignalSpy destroyed(open.box.data(), &QObject::destroyed);
+
+    QTest::mouseClick(Control(*open.box, "Command1"), Qt::LeftButton);
+
+    QVERIFY(!open.box->isVisible());
+    QTRY_COMPARE(destroyed.count(), 1);
+    QVERIFY(open.box.isNull());
+}
+
+// Neither Enter nor Escape presses OK, and the box has no other way out.
+void TestForm2::keysDoNotClose_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Escape") << int(Qt::Key_Escape);
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+}
+
+void TestForm2::keysDoNotClose() {
+    QFETCH(int, key);
+    const OpenBox open;
+    open.box->show();
+    QVERIFY(QTest::qWaitForWindowActive(open.box));
+    auto* ok = Control<QPushButton>(*open.box, "Command1");
+    QSignalSpy clicked(ok, &QPushButton::clicked);
+
+    QTest::keyClick(ok, static_cast<Qt::Key>(key));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QVERIFY(!open.box.isNull());
+    QVERIFY(open.box->isVisible());
+    QCOMPARE(clicked.count(), 0);
+
+    // The space bar presses the focused OK, as a click does.
+    QTest::keyClick(ok, Qt::Key_Space);
+    QCOMPARE(clicked.count(), 1);
+    QTRY_VERIFY(open.box.isNull());
+}
+
+QTEST_MAIN(TestForm2)
+#include "tst_form2.moc"

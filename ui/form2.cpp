@@ -1,0 +1,97 @@
+#include "form2.h"
+
+#include "application_icon.h"
+#include "form2_controls.h"
+#include "kestavon_version.h"
+#include "screen_centring.h"
+#include "twips.h"
+#include "window_font.h"
+
+#include <QChar>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QSize>
+#include <QString>
+
+namespace kestavon {
+
+namespace {
+
+// Character 169 of code page 1252, the copyright sign; Unicode gives it the
+// same number.
+constexpr char16_t kCopyrightSign = 169;
+
+QWidget* MakeControl(const Form2ControlSpec& spec, QWidget* parent) {
+    const QString caption = QString::fromUtf8(spec.caption ? spec.caption : "");
+    switch (spec.kind) {
+    case Form2ControlKind::Image: {
+        auto* image = new QLabel(parent);
+        image->setFrameStyle(QFrame::Box | QFrame::Plain);
+        image->setLineWidth(1);
+        image->setAlignment(Qt::AlignCenter);
+        image->setPixmap(
+            ApplicationIcon().pixmap(QSize(kForm2ImagePixels, kForm2ImagePixels)));
+        return image;
+    }
+    case Form2ControlKind::Label: {
+        auto* label = new QLabel(caption, parent);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return label;
+    }
+    case Form2ControlKind::CommandButton: {
+        // Neither the default nor the cancel button: Enter and Escape do
+        // not press it, only a click or the space bar.
+        auto* button = new QPushButton(caption, parent);
+        button->setAutoDefault(false);
+        button->setDefault(false);
+        return button;
+    }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Form2::Form2(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    // A title bar with the caption and no buttons: no system menu, no close,
+    // minimise or maximise button; the size is fixed.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowTitle(QString::fromUtf8(kForm2Caption));
+    setWindowIcon(ApplicationIcon());
+    setFont(WindowFont(false));
+    setFixedSize(TwipsToPixels(kForm2ClientWidth), TwipsToPixels(kForm2ClientHeight));
+    BuildControls();
+    Control<QWidget>("Command1")->setFocus();
+    connect(Control<QPushButton>("Command1"), &QPushButton::clicked, this, &QWidget::close);
+    Load();
+}
+
+void Form2::BuildControls() {
+    for (const Form2ControlSpec& spec : kForm2Controls) {
+        QWidget* control = MakeControl(spec, this);
+        control->setObjectName(QString::fromUtf8(spec.name));
+        control->setGeometry(TwipsRect(spec.left, spec.top, spec.width, spec.height));
+        control->setFont(WindowFont(spec.bold));
+    }
+}
+
+// Centres the box on the screen, as the main window is, and fills the
+// version and copyright lines.
+void Form2::Load() {
+    CentreWindowOnScreen(*this);
+
+    Control<QLabel>("Label2")->setText(QStringLiteral("Version %1.%2")
+                                           .arg(kVersionMajor)
+                                           .arg(kVersionMinor));
+    Control<QLabel>("Label3")->setText(QStringLiteral("Copyright ") + QChar(kCopyrightSign) +
+                                       QStringLiteral(" 2000 Quennard"));
+}
+
+template <typename Widget>
+Widget* Form2::Control(const char* name) const {
+    return findChild<Widget*>(QString::fromUtf8(name));
+}
+
+}  // namespace kestavon
