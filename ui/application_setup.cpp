@@ -9,6 +9,10 @@
 namespace kestavon {
 
 void ConfigureApplication() {
+    // The menu bar belongs inside the main window, where its height counts
+    // towards the outer size; asking the desktop for a global menu bar would
+    // also cost a session-bus round trip at start-up.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
     EnsureTahoma();
     QApplication::setFont(WindowFont(false));

@@ -289,14 +289,9 @@ CampaignEntry Form1::ReadEntry() const {
     return entry;
 }
 
-// Closes every window at once and ends the program; nothing is asked or kept.
-void Form1::Exit() {
-    if (about_box_) {
-        about_box_->close();
-    }
-    close();
-    QCoreApplication::quit();
-}
+// Ends the program: quitting closes every window at once, the about box
+// too, and leaves the event loop; nothing is asked or kept.
+void Form1::Exit() { QCoreApplication::quit(); }
 
 // One about box: shown beside the main window without waiting for it, and
 // brought to the front, not built again, while it is open.

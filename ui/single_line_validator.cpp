@@ -1,14 +1,23 @@
 #include "single_line_validator.h"
 
-#include <QRegularExpression>
 #include <QString>
 
 namespace kestavon {
 
+namespace {
+
+bool IsLineBreak(QChar character) {
+    return character == QLatin1Char('\r') || character == QLatin1Char('\n');
+}
+
+}  // namespace
+
 QValidator::State SingleLineValidator::validate(QString& input, int& pos) const {
-    static const QRegularExpression kLineBreak(QStringLiteral("[\r\n]"));
-    const qsizetype first_break = input.indexOf(kLineBreak);
-    if (first_break < 0) {
+    qsizetype first_break = 0;
+    while (first_break < input.size() && !IsLineBreak(input.at(first_break))) {
+        ++first_break;
+    }
+    if (first_break == input.size()) {
         return Acceptable;
     }
     // The box held no break before this edit, so every break came with the
@@ -16,7 +25,7 @@ QValidator::State SingleLineValidator::validate(QString& input, int& pos) const 
     if (pos > first_break) {
         input.remove(first_break, pos - first_break);
     }
-    input.remove(kLineBreak);
+    input.removeIf(IsLineBreak);
     pos = static_cast<int>(first_break);
     return Acceptable;
 }
