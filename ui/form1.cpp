@@ -59,22 +59,22 @@ QStringList ItemsOf(const ItemList& list) {
     return items;
 }
 
-QLineEdit* MakeTextBox(const ControlSpec& spec, QWidget* parent) {
+QLineEdit* MakeTextBox(const ControlSpec& row, QWidget* parent) {
     auto* box = new QLineEdit(parent);
-    if (spec.max_length > 0) {
-        box->setMaxLength(spec.max_length);
+    if (row.max_length > 0) {
+        box->setMaxLength(row.max_length);
     }
-    if (spec.centred) {
+    if (row.centred) {
         box->setAlignment(Qt::AlignHCenter);
     }
     box->setValidator(new SingleLineValidator(box));
     return box;
 }
 
-QComboBox* MakeComboBox(const ControlSpec& spec, QWidget* parent) {
+QComboBox* MakeComboBox(const ControlSpec& row, QWidget* parent) {
     auto* combo = new QComboBox(parent);
-    combo->addItems(ItemsOf(spec.items));
-    if (spec.kind == ControlKind::EditableCombo) {
+    combo->addItems(ItemsOf(row.items));
+    if (row.kind == ControlKind::EditableCombo) {
         combo->setEditable(true);
         // Typed text is taken as it stands: no completion, no new items.
         combo->setCompleter(nullptr);
@@ -87,9 +87,9 @@ QComboBox* MakeComboBox(const ControlSpec& spec, QWidget* parent) {
     return combo;
 }
 
-QWidget* MakeControl(const ControlSpec& spec, QWidget* parent) {
-    const QString caption = QString::fromUtf8(spec.caption ? spec.caption : "");
-    switch (spec.kind) {
+QWidget* MakeControl(const ControlSpec& row, QWidget* parent) {
+    const QString caption = QString::fromUtf8(row.caption ? row.caption : "");
+    switch (row.kind) {
     case ControlKind::CommandButton: {
         auto* button = new QPushButton(caption, parent);
         button->setAutoDefault(false);
@@ -104,10 +104,10 @@ QWidget* MakeControl(const ControlSpec& spec, QWidget* parent) {
         return label;
     }
     case ControlKind::TextBox:
-        return MakeTextBox(spec, parent);
+        return MakeTextBox(row, parent);
     case ControlKind::EditableCombo:
     case ControlKind::DropDownList:
-        return MakeComboBox(spec, parent);
+        return MakeComboBox(row, parent);
     case ControlKind::ListBox: {
         auto* list = new QListWidget(parent);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -150,21 +150,21 @@ void Form1::BuildControls() {
     setCentralWidget(client);
 
     std::vector<std::pair<int, QWidget*>> focus_order;
-    for (const ControlSpec& spec : kForm1Controls) {
-        QWidget* parent = spec.container ? Control<QWidget>(spec.container) : client;
-        QWidget* control = MakeControl(spec, parent);
-        control->setObjectName(QString::fromUtf8(spec.name));
-        control->setGeometry(TwipsRect(spec.left, spec.top, spec.width, spec.height));
-        control->setFont(WindowFont(spec.bold));
-        if (spec.back_colour != BackColour::Default) {
+    for (const ControlSpec& row : kForm1Controls) {
+        QWidget* parent = row.container ? Control<QWidget>(row.container) : client;
+        QWidget* control = MakeControl(row, parent);
+        control->setObjectName(QString::fromUtf8(row.name));
+        control->setGeometry(TwipsRect(row.left, row.top, row.width, row.height));
+        control->setFont(WindowFont(row.bold));
+        if (row.back_colour != BackColour::Default) {
             QPalette palette = control->palette();
-            palette.setColor(QPalette::Base, ColourOf(spec.back_colour));
-            palette.setColor(QPalette::Button, ColourOf(spec.back_colour));
+            palette.setColor(QPalette::Base, ColourOf(row.back_colour));
+            palette.setColor(QPalette::Button, ColourOf(row.back_colour));
             control->setPalette(palette);
         }
-        control->setVisible(spec.visible);
-        if (TakesFocus(spec.kind)) {
-            focus_order.emplace_back(spec.tab_index, control);
+        control->setVisible(row.visible);
+        if (TakesFocus(row.kind)) {
+            focus_order.emplace_back(row.tab_index, control);
         }
     }
 
@@ -198,9 +198,9 @@ void Form1::BuildMenus() {
 }
 
 void Form1::ConnectButtons() {
-    for (const ButtonCommandSpec& spec : kForm1ButtonCommands) {
-        const Form1Command command = spec.command;
-        connect(Control<QPushButton>(spec.button), &QPushButton::clicked, this,
+    for (const ButtonCommandSpec& row : kForm1ButtonCommands) {
+        const Form1Command command = row.command;
+        connect(Control<QPushButton>(row.button), &QPushButton::clicked, this,
                 [this, command] { Run(command); });
     }
     for (const PanelSwitchSpec& press : kPanelSwitches) {

@@ -29,9 +29,9 @@ using namespace kestavon;
 namespace {
 
 const ControlSpec* Row(const QString& name) {
-    for (const ControlSpec& spec : kForm1Controls) {
-        if (name == QLatin1String(spec.name)) {
-            return &spec;
+    for (const ControlSpec& row : kForm1Controls) {
+        if (name == QLatin1String(row.name)) {
+            return &row;
         }
     }
     return nullptr;
@@ -96,44 +96,44 @@ private slots:
 
 void TestForm1Layout::control_data() {
     QTest::addColumn<QString>("name");
-    for (const ControlSpec& spec : kForm1Controls) {
-        QTest::newRow(spec.name) << QString::fromLatin1(spec.name);
+    for (const ControlSpec& row : kForm1Controls) {
+        QTest::newRow(row.name) << QString::fromLatin1(row.name);
     }
 }
 
 void TestForm1Layout::control() {
     QFETCH(QString, name);
-    const ControlSpec& spec = *Row(name);
+    const ControlSpec& row = *Row(name);
     Form1Fixture form;
     auto* widget = form.Control<QWidget>(name);
 
-    QVERIFY(IsOfKind(widget, spec.kind));
-    const QString container = spec.container ? QString::fromLatin1(spec.container)
+    QVERIFY(IsOfKind(widget, row.kind));
+    const QString container = row.container ? QString::fromLatin1(row.container)
                                              : QStringLiteral("client");
     QCOMPARE(widget->parentWidget()->objectName(), container);
-    QCOMPARE(TwipsOf(widget->geometry()), QRect(spec.left, spec.top, spec.width, spec.height));
-    QCOMPARE(widget->isHidden(), !spec.visible);
+    QCOMPARE(TwipsOf(widget->geometry()), QRect(row.left, row.top, row.width, row.height));
+    QCOMPARE(widget->isHidden(), !row.visible);
 
     const QFontInfo font(widget->font());
     QCOMPARE(font.family(), QStringLiteral("Tahoma"));
     QCOMPARE(widget->font().pointSizeF(), 8.25);
-    QCOMPARE(widget->font().weight(), spec.bold ? QFont::Bold : QFont::Normal);
+    QCOMPARE(widget->font().weight(), row.bold ? QFont::Bold : QFont::Normal);
     QCOMPARE(widget->font().italic(), false);
 
-    const QColor expected_back = spec.back_colour == BackColour::PaleYellow ? QColor(255, 255, 192)
-                                 : spec.back_colour == BackColour::White    ? QColor(255, 255, 255)
+    const QColor expected_back = row.back_colour == BackColour::PaleYellow ? QColor(255, 255, 192)
+                                 : row.back_colour == BackColour::White    ? QColor(255, 255, 255)
                                                                             : QColor();
     if (expected_back.isValid()) {
-        const QPalette::ColorRole role = spec.kind == ControlKind::CommandButton
+        const QPalette::ColorRole role = row.kind == ControlKind::CommandButton
                                              ? QPalette::Button
                                              : QPalette::Base;
         QCOMPARE(widget->palette().color(role), expected_back);
     }
 
     if (auto* box = qobject_cast<QLineEdit*>(widget)) {
-        QCOMPARE(box->maxLength(), spec.max_length > 0 ? spec.max_length : 32767);
+        QCOMPARE(box->maxLength(), row.max_length > 0 ? row.max_length : 32767);
         QCOMPARE(box->alignment() & Qt::AlignHorizontal_Mask,
-                 spec.centred ? Qt::AlignHCenter : Qt::AlignLeft);
+                 row.centred ? Qt::AlignHCenter : Qt::AlignLeft);
         QVERIFY(box->text().isEmpty());
     }
     if (auto* button = qobject_cast<QPushButton*>(widget)) {
@@ -149,9 +149,9 @@ void TestForm1Layout::control() {
 
 void TestForm1Layout::captionFits_data() {
     QTest::addColumn<QString>("name");
-    for (const ControlSpec& spec : kForm1Controls) {
-        if (spec.caption) {
-            QTest::newRow(spec.name) << QString::fromLatin1(spec.name);
+    for (const ControlSpec& row : kForm1Controls) {
+        if (row.caption) {
+            QTest::newRow(row.name) << QString::fromLatin1(row.name);
         }
     }
 }
@@ -161,13 +161,13 @@ void TestForm1Layout::captionFits_data() {
 // margin, a panel its frame line less the corners.
 void TestForm1Layout::captionFits() {
     QFETCH(QString, name);
-    const ControlSpec& spec = *Row(name);
+    const ControlSpec& row = *Row(name);
     Form1Fixture form;
     auto* widget = form.Control<QWidget>(name);
     const int text_width =
-        QFontMetrics(widget->font()).horizontalAdvance(QString::fromLatin1(spec.caption));
-    const int margin = spec.kind == ControlKind::CommandButton ? 8
-                       : spec.kind == ControlKind::Frame       ? 16
+        QFontMetrics(widget->font()).horizontalAdvance(QString::fromLatin1(row.caption));
+    const int margin = row.kind == ControlKind::CommandButton ? 8
+                       : row.kind == ControlKind::Frame       ? 16
                                                                : 0;
     QVERIFY2(text_width <= widget->width() - margin,
              qPrintable(QStringLiteral("%1 px of caption in %2 px").arg(text_width).arg(
@@ -178,8 +178,8 @@ void TestForm1Layout::captionFits() {
 void TestForm1Layout::allThirtyOneControls() {
     QCOMPARE(std::size(kForm1Controls), std::size_t{31});
     QList<int> tab_indexes;
-    for (const ControlSpec& spec : kForm1Controls) {
-        tab_indexes << spec.tab_index;
+    for (const ControlSpec& row : kForm1Controls) {
+        tab_indexes << row.tab_index;
     }
     std::sort(tab_indexes.begin(), tab_indexes.end());
     for (int i = 0; i < tab_indexes.size(); ++i) {
@@ -220,8 +220,8 @@ bool ShareASpot(const QString& a, const QString& b) {
 void TestForm1Layout::noControlsOverlap() {
     Form1Fixture form;
     QList<QWidget*> controls;
-    for (const ControlSpec& spec : kForm1Controls) {
-        controls << form.Control<QWidget>(QString::fromLatin1(spec.name));
+    for (const ControlSpec& row : kForm1Controls) {
+        controls << form.Control<QWidget>(QString::fromLatin1(row.name));
     }
     for (int i = 0; i < controls.size(); ++i) {
         for (int j = i + 1; j < controls.size(); ++j) {
