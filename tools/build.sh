@@ -4,7 +4,9 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 
-"$root/tools/require_packages.sh" g++ make cmake qt6-base-dev fonts-wine libgtest-dev libbenchmark-dev
+# The compiler and build tools, Qt, the Tahoma stand-in, the test and benchmark
+# libraries, and libxcb for the start-up benchmark's window probe.
+"$root/tools/require_packages.sh" g++ make cmake qt6-base-dev fonts-wine libgtest-dev libbenchmark-dev libxcb1-dev
 
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 targets=()
