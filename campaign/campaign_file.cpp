@@ -90,11 +90,11 @@ std::vector<CampaignLine> CampaignFileLines(const CampaignEntry& entry) {
 }
 
 std::int32_t WriteCampaignFile(const CampaignEntry& entry, const std::filesystem::path& path) {
-    bool all_stored = true;
+    ProfileFile file(path);
     for (const CampaignLine& line : CampaignFileLines(entry)) {
-        all_stored = WriteProfileString(line.section, line.key, line.value, path) != 0 && all_stored;
+        if (!file.Set(line.section, line.key, line.value).stored()) return 0;
     }
-    return all_stored ? 1 : 0;
+    return file.Save().stored() ? 1 : 0;
 }
 
 }  // namespace kestavon

@@ -23,9 +23,10 @@ struct CampaignLine {
 // The 81 lines of `entry`'s campaign file, in the order they are written.
 std::vector<CampaignLine> CampaignFileLines(const CampaignEntry& entry);
 
-// Writes the 81 lines to `path`, one profile write each, in order. Every
-// write is made whatever became of the ones before; the result is nonzero
-// only when all of them stored their key.
+// Writes the 81 lines to `path`, one key each, in order, and stores them
+// in one atomic replacement of the file. The result is nonzero only when
+// every key was stored; on any failure, a refused value included, the file
+// stays as it was.
 std::int32_t WriteCampaignFile(const CampaignEntry& entry, const std::filesystem::path& path);
 
 }  // namespace kestavon

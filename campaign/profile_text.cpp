@@ -38,7 +38,9 @@ struct Line {
     std::size_t value_begin = 0;  // just after the "=" of a key line
 };
 
-Line ReadLine(std::string_view text, std::size_t begin) {
+// Reads the line at `begin`. Key lines are told apart only when
+// `keys_wanted`: outside the section being set they are of no interest.
+Line ReadLine(std::string_view text, std::size_t begin, bool keys_wanted) {
     Line line;
     const std::size_t newline = text.find('\n', begin);
     line.end = newline == std::string_view::npos ? text.size() : newline + 1;
@@ -62,6 +64,7 @@ Line ReadLine(std::string_view text, std::size_t begin) {
         }
         return line;
     }
+    if (!keys_wanted) return line;
     const std::size_t equals = content.find('=');
     if (equals != std::string_view::npos) {
         const std::string_view name = Trim(content.substr(0, equals));
@@ -82,32 +85,25 @@ std::string_view LineBreakBefore(std::string_view text, std::size_t position) {
     return kLineEnd;
 }
 
-std::string Spliced(std::string_view text, std::size_t from, std::size_t to,
-                    std::string_view insertion) {
-    std::string result;
-    result.reserve(text.size() + insertion.size() + kLineEnd.size());
-    result.append(text.substr(0, from));
-    result.append(insertion);
-    result.append(text.substr(to));
-    return result;
-}
-
 }  // namespace
 
-std::string SetProfileKey(std::string_view text, std::string_view section,
-                          std::string_view key, std::string_view value) {
+bool SetProfileKey(std::string& text, std::string_view section, std::string_view key,
+                   std::string_view value) {
     bool in_section = false;
     int occurrences = 0;                             // headers of `section` seen so far
     std::size_t insert_at = std::string_view::npos;  // end of its first occurrence's last key line
 
     for (std::size_t begin = 0; begin < text.size();) {
-        const Line line = ReadLine(text, begin);
+        const Line line = ReadLine(text, begin, in_section);
         if (line.kind == LineKind::Header) {
             in_section = SameName(line.name, section);
             if (in_section && ++occurrences == 1) insert_at = line.end;
-        } else if (line.kind == LineKind::Key && in_section) {
+        } else if (line.kind == LineKind::Key) {
             if (SameName(line.name, key)) {
-                return Spliced(text, line.value_begin, line.content_end, value);
+                const std::size_t length = line.content_end - line.value_begin;
+                if (std::string_view(text).substr(line.value_begin, length) == value) return false;
+                text.replace(line.value_begin, length, value);
+                return true;
             }
             if (occurrences == 1) insert_at = line.end;
         }
@@ -123,7 +119,8 @@ std::string SetProfileKey(std::string_view text, std::string_view section,
         added.append(LineBreakBefore(text, insert_at));
     }
     added.append(key).append("=").append(value).append(kLineEnd);
-    return Spliced(text, insert_at, insert_at, added);
+    text.insert(insert_at, added);
+    return true;
 }
 
 }  // namespace kestavon

@@ -6,7 +6,8 @@
 
 namespace kestavon {
 
-// Returns `text` with `key` of `section` set to `value`. Sections and keys
+// Sets `key` of `section` to `value` in `text`; returns whether the text
+// changed. Sections and keys
 // are matched ignoring letter case and the blanks around their names; the
 // first match keeps its line and only the text after its "=" is replaced.
 // A missing key goes after the last key line of the section's first
@@ -15,7 +16,7 @@ namespace kestavon {
 //
 // All four texts are in the file's encoding, and the caller has made sure
 // that they hold nothing that would break a line (see profile_writer.h).
-std::string SetProfileKey(std::string_view text, std::string_view section,
-                          std::string_view key, std::string_view value);
+bool SetProfileKey(std::string& text, std::string_view section, std::string_view key,
+                   std::string_view value);
 
 }  // namespace kestavon

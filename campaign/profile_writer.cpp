@@ -5,7 +5,7 @@
 #include "profile_text.h"
 
 #include <cerrno>
-#include <string>
+#include <utility>
 
 namespace kestavon {
 namespace {
@@ -26,26 +26,40 @@ bool Acceptable(std::string_view section, std::string_view key, std::string_view
 
 }  // namespace
 
+ProfileFile::ProfileFile(std::filesystem::path path) : path_(std::move(path)) {
+    read_error_ = ReadWholeFile(path_, original_);
+    if (read_error_ != 0) original_.clear();
+    text_ = original_;
+}
+
+ProfileWriteOutcome ProfileFile::Set(std::string_view section, std::string_view key,
+                                     std::string_view value) {
+    if (!Acceptable(section, key, value)) return {ProfileWriteStatus::RefusedInput, 0};
+    if (read_error_ != 0 && read_error_ != ENOENT) return {ProfileWriteStatus::CannotRead, read_error_};
+
+    const bool changed = SetProfileKey(text_, Utf8ToWindows1252(section), Utf8ToWindows1252(key),
+                                       Utf8ToWindows1252(value));
+    return {changed ? ProfileWriteStatus::Set : ProfileWriteStatus::Unchanged, 0};
+}
+
+ProfileWriteOutcome ProfileFile::Save() {
+    if (read_error_ != 0 && read_error_ != ENOENT) return {ProfileWriteStatus::CannotRead, read_error_};
+    // A missing file with nothing set for it stays missing.
+    if (text_ == original_) return {ProfileWriteStatus::Unchanged, 0};
+
+    const int write_error = ReplaceFileAtomically(path_, text_);
+    if (write_error != 0) return {ProfileWriteStatus::CannotWrite, write_error};
+    original_ = text_;
+    read_error_ = 0;
+    return {ProfileWriteStatus::Set, 0};
+}
+
 ProfileWriteOutcome SetProfileString(std::string_view section, std::string_view key,
                                      std::string_view value, const std::filesystem::path& path) {
-    if (!Acceptable(section, key, value)) return {ProfileWriteStatus::RefusedInput, 0};
-
-    std::string old_text;
-    const int read_error = ReadWholeFile(path, old_text);
-    if (read_error == ENOENT) {
-        old_text.clear();
-    } else if (read_error != 0) {
-        return {ProfileWriteStatus::CannotRead, read_error};
-    }
-
-    const std::string new_text =
-        SetProfileKey(old_text, Utf8ToWindows1252(section), Utf8ToWindows1252(key),
-                      Utf8ToWindows1252(value));
-    if (read_error == 0 && new_text == old_text) return {ProfileWriteStatus::Unchanged, 0};
-
-    const int write_error = ReplaceFileAtomically(path, new_text);
-    if (write_error != 0) return {ProfileWriteStatus::CannotWrite, write_error};
-    return {ProfileWriteStatus::Set, 0};
+    ProfileFile file(path);
+    const ProfileWriteOutcome set = file.Set(section, key, value);
+    if (set.status != ProfileWriteStatus::Set) return set;
+    return file.Save();
 }
 
 std::int32_t WriteProfileString(std::string_view section, std::string_view key,

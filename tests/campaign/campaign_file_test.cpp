@@ -82,39 +82,49 @@ TEST(WriteCampaignFile, MissingFolderFails) {
     EXPECT_EQ(folder.Listing(), "");
 }
 
-// A run that fails part way reports failure, although its first writes
-// and, here, nothing after them were stored; the file holds whole lines.
-TEST(WriteCampaignFile, FailureBeforeTheLastWriteIsReported) {
+// The file is replaced once, with all 81 keys: a failure anywhere leaves
+// the file as it was and reports failure.
+TEST(WriteCampaignFile, FailedWriteLeavesTheOldFileWhole) {
     TemporaryFolder folder;
     const auto path = folder / "bob.cmg";
-    const std::string golden = Fixture("filled.cmg");
+    const std::string old = Fixture("empty.cmg");
+    WriteBytes(path, old);
     std::int32_t result = 1;
     {
-        FileSizeLimit limit(golden.size() / 2);
+        FileSizeLimit limit(old.size());
         result = WriteCampaignFile(FilledEntry(), path);
     }
     EXPECT_EQ(result, 0);
-    const std::string written = ReadBytes(path);
-    ASSERT_FALSE(written.empty());
-    EXPECT_LE(written.size(), golden.size() / 2);
-    EXPECT_EQ(golden.compare(0, written.size(), written), 0);
-    EXPECT_EQ(written.substr(written.size() - 2), "\r\n");
+    EXPECT_EQ(ReadBytes(path), old);
     EXPECT_EQ(folder.Listing(), "bob.cmg\n");
 }
 
-// Only the last write failing is a failure too.
-TEST(WriteCampaignFile, FailureOfTheLastWriteAloneIsReported) {
+TEST(WriteCampaignFile, FailedWriteOfNewFileLeavesNothing) {
     TemporaryFolder folder;
-    const auto path = folder / "bob.cmg";
-    const std::string golden = Fixture("filled.cmg");
-    const std::string owner_line = "owner=J\xFCrgen\r\n";
     std::int32_t result = 1;
     {
-        FileSizeLimit limit(golden.size() - owner_line.size());
-        result = WriteCampaignFile(FilledEntry(), path);
+        FileSizeLimit limit(Fixture("filled.cmg").size() - 1);
+        result = WriteCampaignFile(FilledEntry(), folder / "bob.cmg");
     }
     EXPECT_EQ(result, 0);
-    EXPECT_EQ(ReadBytes(path), golden.substr(0, golden.size() - owner_line.size()));
+    EXPECT_EQ(folder.Listing(), "");
+}
+
+TEST(WriteCampaignFile, RefusedValueStoresNothing) {
+    TemporaryFolder folder;
+    const auto path = folder / "bob.cmg";
+    WriteBytes(path, Fixture("empty.cmg"));
+    CampaignEntry entry = FilledEntry();
+    entry.mission_files.push_back("bob04.mis\r\n[Player]");
+    EXPECT_EQ(WriteCampaignFile(entry, path), 0);
+    EXPECT_EQ(ReadBytes(path), Fixture("empty.cmg"));
+}
+
+TEST(WriteCampaignFile, UnreadableFileFails) {
+    TemporaryFolder folder;
+    std::filesystem::create_directory(folder / "bob.cmg");
+    EXPECT_EQ(WriteCampaignFile(FilledEntry(), folder / "bob.cmg"), 0);
+    EXPECT_TRUE(std::filesystem::is_empty(folder / "bob.cmg"));
 }
 
 }  // namespace

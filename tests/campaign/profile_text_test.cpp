@@ -23,7 +23,9 @@ class SetProfileKeyTest : public ::testing::TestWithParam<SpliceCase> {};
 
 TEST_P(SetProfileKeyTest, GivesExpectedBytes) {
     const SpliceCase& c = GetParam();
-    EXPECT_EQ(SetProfileKey(c.before, c.section, c.key, c.value), c.after);
+    std::string text = c.before;
+    EXPECT_EQ(SetProfileKey(text, c.section, c.key, c.value), c.before != c.after);
+    EXPECT_EQ(text, c.after);
 }
 
 const SpliceCase kCases[] = {
@@ -67,10 +69,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, SetProfileKeyTest, ::testing::ValuesIn(kCases),
 TEST(SetProfileKeyRepeat, SameCallsInSameOrderLeaveTextUnchanged) {
     std::string text;
     const char* keys[] = {"b", "a", "c"};
-    for (const char* key : keys) text = SetProfileKey(text, "S", key, " ");
-    std::string again = text;
-    for (const char* key : keys) again = SetProfileKey(again, "s", key, " ");
-    EXPECT_EQ(again, text);
+    for (const char* key : keys) EXPECT_TRUE(SetProfileKey(text, "S", key, " "));
+    EXPECT_EQ(text, "[S]\r\nb= \r\na= \r\nc= \r\n");
+    for (const char* key : keys) EXPECT_FALSE(SetProfileKey(text, "s", key, " "));
     EXPECT_EQ(text, "[S]\r\nb= \r\na= \r\nc= \r\n");
 }
 

@@ -112,6 +112,37 @@ TEST(WriteProfileString, MalformedUtf8BecomesQuestionMarks) {
     EXPECT_EQ(ReadBytes(folder / "f.cmg"), "[A]\r\nk=a?b?\r\n");
 }
 
+TEST(ProfileFile, RunOfSetsIsStoredOnceWithEachSeeingTheOnesBefore) {
+    TemporaryFolder folder;
+    const auto path = folder / "old.cmg";
+    WriteBytes(path, kExisting);
+    ProfileFile file(path);
+    EXPECT_EQ(file.Set("Player", "skill", "1").status, ProfileWriteStatus::Set);
+    EXPECT_EQ(file.Set("PLAYER", "SKILL", "2").status, ProfileWriteStatus::Set);
+    EXPECT_EQ(file.Set("Player", "skill", "2").status, ProfileWriteStatus::Unchanged);
+    EXPECT_EQ(file.Set("Player", "bad\n", "2").status, ProfileWriteStatus::RefusedInput);
+    EXPECT_EQ(ReadBytes(path), kExisting);  // nothing stored before Save
+    EXPECT_EQ(file.Save().status, ProfileWriteStatus::Set);
+    EXPECT_EQ(ReadBytes(path), "; kept\r\n[Player]\r\naircraft=P38\r\nskill=2\r\n");
+    EXPECT_EQ(file.Save().status, ProfileWriteStatus::Unchanged);
+}
+
+TEST(ProfileFile, NothingSetCreatesNoFile) {
+    TemporaryFolder folder;
+    ProfileFile file(folder / "new.cmg");
+    EXPECT_EQ(file.Set("A", "", "v").status, ProfileWriteStatus::RefusedInput);
+    EXPECT_EQ(file.Save().status, ProfileWriteStatus::Unchanged);
+    EXPECT_EQ(folder.Listing(), "");
+}
+
+TEST(ProfileFile, UnreadableFileRefusesEverySetAndSave) {
+    TemporaryFolder folder;
+    std::filesystem::create_directory(folder / "taken.cmg");
+    ProfileFile file(folder / "taken.cmg");
+    EXPECT_EQ(file.Set("A", "k", "v").status, ProfileWriteStatus::CannotRead);
+    EXPECT_EQ(file.Save().status, ProfileWriteStatus::CannotRead);
+}
+
 struct RefusedCase {
     const char* name;
     std::string section;
