@@ -1,5 +1,6 @@
 // Reading a whole file, and replacing one so that a reader, a crash or a
-// failed write never sees it half written.
+// failed write never sees it half written. Errors are errno values on
+// every platform.
 #pragma once
 
 #include <filesystem>
