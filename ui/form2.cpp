@@ -22,9 +22,9 @@ namespace {
 // same number.
 constexpr char16_t kCopyrightSign = 169;
 
-QWidget* MakeControl(const Form2ControlSpec& spec, QWidget* parent) {
-    const QString caption = QString::fromUtf8(spec.caption ? spec.caption : "");
-    switch (spec.kind) {
+QWidget* MakeControl(const Form2ControlSpec& row, QWidget* parent) {
+    const QString caption = QString::fromUtf8(row.caption ? row.caption : "");
+    switch (row.kind) {
     case Form2ControlKind::Image: {
         auto* image = new QLabel(parent);
         image->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -69,11 +69,11 @@ Form2::Form2(QWidget* parent) : QWidget(parent) {
 }
 
 void Form2::BuildControls() {
-    for (const Form2ControlSpec& spec : kForm2Controls) {
-        QWidget* control = MakeControl(spec, this);
-        control->setObjectName(QString::fromUtf8(spec.name));
-        control->setGeometry(TwipsRect(spec.left, spec.top, spec.width, spec.height));
-        control->setFont(WindowFont(spec.bold));
+    for (const Form2ControlSpec& row : kForm2Controls) {
+        QWidget* control = MakeControl(row, this);
+        control->setObjectName(QString::fromUtf8(row.name));
+        control->setGeometry(TwipsRect(row.left, row.top, row.width, row.height));
+        control->setFont(WindowFont(row.bold));
     }
 }
 

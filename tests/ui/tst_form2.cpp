@@ -139,38 +139,38 @@ void TestForm2::texts() {
 }
 
 void TestForm2::controls_data() {
-    QTest::addColumn<const Form2ControlSpec*>("spec");
-    for (const Form2ControlSpec& spec : kForm2Controls) {
-        QTest::newRow(spec.name) << &spec;
+    QTest::addColumn<const Form2ControlSpec*>("row");
+    for (const Form2ControlSpec& row : kForm2Controls) {
+        QTest::newRow(row.name) << &row;
     }
 }
 
 // Place, size, font and focus of every control, and that its text fits it in
 // the font the program uses.
 void TestForm2::controls() {
-    QFETCH(const Form2ControlSpec*, spec);
+    QFETCH(const Form2ControlSpec*, row);
     const OpenBox open;
-    const auto* control = Control(*open.box, spec->name);
+    const auto* control = Control(*open.box, row->name);
 
-    for (const int figure : {spec->left, spec->top, spec->width, spec->height}) {
+    for (const int figure : {row->left, row->top, row->width, row->height}) {
         QCOMPARE(figure % kTwipsPerPixel, 0);
     }
     QCOMPARE(control->parentWidget(), open.box.data());
     QCOMPARE(control->geometry(),
-             QRect(spec->left / kTwipsPerPixel, spec->top / kTwipsPerPixel,
-                   spec->width / kTwipsPerPixel, spec->height / kTwipsPerPixel));
+             QRect(row->left / kTwipsPerPixel, row->top / kTwipsPerPixel,
+                   row->width / kTwipsPerPixel, row->height / kTwipsPerPixel));
     QVERIFY(open.box->rect().contains(control->geometry()));
 
     QCOMPARE(QFontInfo(control->font()).family(), QStringLiteral("Tahoma"));
     QCOMPARE(control->font().pointSizeF(), 8.25);
-    QCOMPARE(control->font().bold(), spec->bold);
+    QCOMPARE(control->font().bold(), row->bold);
 
-    const bool is_button = spec->kind == Form2ControlKind::CommandButton;
+    const bool is_button = row->kind == Form2ControlKind::CommandButton;
     QCOMPARE(control->focusPolicy() != Qt::NoFocus, is_button);
 
     QString text;
     if (const auto* label = qobject_cast<const QLabel*>(control)) {
-        if (spec->kind == Form2ControlKind::Label) {
+        if (row->kind == Form2ControlKind::Label) {
             QCOMPARE(label->alignment(), Qt::AlignLeft | Qt::AlignTop);
             QCOMPARE(label->frameShape(), QFrame::NoFrame);
             QVERIFY(!label->wordWrap());
@@ -181,8 +181,8 @@ void TestForm2::controls() {
         QVERIFY(!button->autoDefault());
         text = button->text();
     }
-    if (spec->caption) {
-        QCOMPARE(text, QString::fromUtf8(spec->caption));
+    if (row->caption) {
+        QCOMPARE(text, QString::fromUtf8(row->caption));
     }
     QVERIFY2(QFontMetrics(control->font()).horizontalAdvance(text) <=
                  control->contentsRect().width(),
