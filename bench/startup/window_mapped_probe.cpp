@@ -4,11 +4,14 @@
 //
 //   window_mapped_probe PROGRAM [ARGUMENT...]
 //
-// Prints "<milliseconds to mapped> <peak resident KiB>". The X server is
-// polled every 2 ms; a window counts as the program's by its _NET_WM_PID.
+// Prints "<milliseconds to mapped> <peak resident KiB>". The time is taken
+// when the X server reports the map, not at the next look: polling would
+// round every start up to its interval and blur differences below it. A
+// window counts as the program's by its _NET_WM_PID.
 
 #include <xcb/xcb.h>
 
+#include <poll.h>
 #include <signal.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -20,6 +23,7 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -39,37 +43,43 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
     return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
 }
 
-// Whether a viewable child of the root window belongs to the process.
-bool HasMappedWindow(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t pid_atom,
-                     pid_t pid) {
-    const ReplyPtr<xcb_query_tree_reply_t> tree(
-        xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr), &std::free);
-    if (!tree) {
-        return false;
-    }
-    const xcb_window_t* children = xcb_query_tree_children(tree.get());
-    const int count = xcb_query_tree_children_length(tree.get());
-    for (int i = 0; i < count; ++i) {
-        const ReplyPtr<xcb_get_window_attributes_reply_t> attributes(
-            xcb_get_window_attributes_reply(
-                connection, xcb_get_window_attributes(connection, children[i]), nullptr),
-            &std::free);
-        if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE) {
-            continue;
+// Whether a window carries the process id as its _NET_WM_PID.
+bool BelongsTo(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t pid_atom,
+               pid_t pid) {
+    const ReplyPtr<xcb_get_property_reply_t> property(
+        xcb_get_property_reply(
+            connection, xcb_get_property(connection, 0, window, pid_atom, XCB_ATOM_CARDINAL, 0, 1),
+            nullptr),
+        &std::free);
+    return property && xcb_get_property_value_length(property.get()) == 4 &&
+           *static_cast<const uint32_t*>(xcb_get_property_value(property.get())) ==
+               static_cast<uint32_t>(pid);
+}
+
+// Waits for the X server to report the map of a top-level window of the
+// process, and returns when that report came; nothing if the process ends
+// first or the deadline passes.
+std::optional<Clock::time_point> WaitForMap(xcb_connection_t* connection, xcb_atom_t pid_atom,
+                                            pid_t pid, Clock::time_point deadline) {
+    pollfd x_server{xcb_get_file_descriptor(connection), POLLIN, 0};
+    while (Clock::now() < deadline) {
+        while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
+            const Clock::time_point received = Clock::now();
+            const bool ours =
+                (event->response_type & 0x7f) == XCB_MAP_NOTIFY &&
+                BelongsTo(connection, reinterpret_cast<xcb_map_notify_event_t*>(event)->window,
+                          pid_atom, pid);
+            std::free(event);
+            if (ours) {
+                return received;
+            }
         }
-        const ReplyPtr<xcb_get_property_reply_t> property(
-            xcb_get_property_reply(connection,
-                                   xcb_get_property(connection, 0, children[i], pid_atom,
-                                                    XCB_ATOM_CARDINAL, 0, 1),
-                                   nullptr),
-            &std::free);
-        if (property && xcb_get_property_value_length(property.get()) == 4 &&
-            *static_cast<const uint32_t*>(xcb_get_property_value(property.get())) ==
-                static_cast<uint32_t>(pid)) {
-            return true;
+        if (xcb_connection_has_error(connection) || waitpid(pid, nullptr, WNOHANG) == pid) {
+            return std::nullopt;
         }
+        poll(&x_server, 1, 10);
     }
-    return false;
+    return std::nullopt;
 }
 
 long PeakResidentKiB(pid_t pid) {
@@ -95,7 +105,10 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "cannot connect to the X server\n");
         return 2;
     }
+    // Map reports of the root's children come as events from now on.
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const uint32_t event_mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &event_mask);
     const xcb_atom_t pid_atom = Atom(connection, "_NET_WM_PID");
 
     const Clock::time_point start = Clock::now();
@@ -105,20 +118,9 @@ int main(int argc, char* argv[]) {
         _exit(127);
     }
 
-    bool mapped = false;
-    Clock::time_point mapped_at;
-    while (Clock::now() - start < std::chrono::seconds(30)) {
-        if (HasMappedWindow(connection, root, pid_atom, pid)) {
-            mapped_at = Clock::now();
-            mapped = true;
-            break;
-        }
-        int status = 0;
-        if (waitpid(pid, &status, WNOHANG) == pid) {
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    const std::optional<Clock::time_point> mapped_at =
+        WaitForMap(connection, pid_atom, pid, start + std::chrono::seconds(30));
+    const bool mapped = mapped_at.has_value();
     // Let the window paint and settle before memory is read.
     if (mapped) {
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
@@ -132,7 +134,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     const double milliseconds =
-        std::chrono::duration<double, std::milli>(mapped_at - start).count();
+        std::chrono::duration<double, std::milli>(*mapped_at - start).count();
     std::printf("%.1f %ld\n", milliseconds, peak);
     return 0;
 }
