@@ -1,10 +1,10 @@
 #include "application_setup.h"
 
+#include "application_style.h"
 #include "fallback_fonts.h"
 #include "window_font.h"
 
 #include <QApplication>
-#include <QStyleFactory>
 
 namespace kestavon {
 
@@ -13,7 +13,7 @@ void ConfigureApplication() {
     // towards the outer size; asking the desktop for a global menu bar would
     // also cost a session-bus round trip at start-up.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    QApplication::setStyle(new ApplicationStyle());
     EnsureTahoma();
     QApplication::setFont(WindowFont(false));
 }

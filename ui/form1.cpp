@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -73,13 +74,16 @@ QLineEdit* MakeTextBox(const ControlSpec& row, QWidget* parent) {
 
 QComboBox* MakeComboBox(const ControlSpec& row, QWidget* parent) {
     auto* combo = new QComboBox(parent);
-    combo->addItems(ItemsOf(row.items));
     if (row.kind == ControlKind::EditableCombo) {
+        // Editable before it has items: turning editable measures every item.
         combo->setEditable(true);
         // Typed text is taken as it stands: no completion, no new items.
         combo->setCompleter(nullptr);
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->setValidator(new SingleLineValidator(combo));
+    }
+    combo->addItems(ItemsOf(row.items));
+    if (combo->isEditable()) {
         combo->setEditText(QString());
     } else {
         combo->setCurrentIndex(-1);
@@ -155,7 +159,12 @@ void Form1::BuildControls() {
         QWidget* control = MakeControl(row, parent);
         control->setObjectName(QString::fromUtf8(row.name));
         control->setGeometry(TwipsRect(row.left, row.top, row.width, row.height));
-        control->setFont(WindowFont(row.bold));
+        // Set only where the inherited font differs: each font change is a
+        // pass over the control, and a combo box builds its drop-down for it.
+        const QFont font = WindowFont(row.bold);
+        if (control->font() != font) {
+            control->setFont(font);
+        }
         if (row.back_colour != BackColour::Default) {
             QPalette palette = control->palette();
             palette.setColor(QPalette::Base, ColourOf(row.back_colour));

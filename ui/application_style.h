@@ -1,0 +1,18 @@
+// The widget style of the program's windows: Qt's "Windows" style, less the
+// arrow image of a menu bar's overflow button.
+#pragma once
+
+#include <QProxyStyle>
+
+namespace kestavon {
+
+class ApplicationStyle final : public QProxyStyle {
+public:
+    ApplicationStyle();
+
+    // The Windows style's icons, except none for a menu bar's overflow button.
+    QIcon standardIcon(StandardPixmap standard_icon, const QStyleOption* option,
+                       const QWidget* widget) const override;
+};
+
+}  // namespace kestavon
