@@ -1,5 +1,6 @@
 #include "qt_toolkit_services.h"
 
+#include "application_icon.h"
 #include "kestavon_version.h"
 
 #include <QApplication>
@@ -29,6 +30,7 @@ void QtToolkitServices::ShowMessage(const std::string& prompt, MessageStyle styl
     QMessageBox box(IconFor(style), QString::fromUtf8(kApplicationTitle),
                     QString::fromStdString(prompt), QMessageBox::Ok,
                     QApplication::activeWindow());
+    box.setWindowIcon(ApplicationIcon());
     box.exec();
 }
 

@@ -1,6 +1,7 @@
 #include "application_icon.h"
 
-#include <QSize>
+#include <QImageReader>
+#include <QPixmap>
 
 namespace kestavon {
 
@@ -11,7 +12,11 @@ QString ApplicationIconImagePath(int size) {
 QIcon ApplicationIcon() {
     QIcon icon;
     for (const int size : kApplicationIconSizes) {
-        icon.addFile(ApplicationIconImagePath(size), QSize(size, size));
+        // Read as PNG outright: guessing the format would load every
+        // image-format plug-in at start-up.
+        QImageReader reader(ApplicationIconImagePath(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
     }
     return icon;
 }
