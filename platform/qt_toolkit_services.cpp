@@ -27,9 +27,10 @@ QMessageBox::Icon IconFor(MessageStyle style) {
 }  // namespace
 
 void QtToolkitServices::ShowMessage(const std::string& prompt, MessageStyle style) {
+    QWidget* over = QApplication::activeWindow();
+    if (!over) over = owner_;
     QMessageBox box(IconFor(style), QString::fromUtf8(kApplicationTitle),
-                    QString::fromStdString(prompt), QMessageBox::Ok,
-                    QApplication::activeWindow());
+                    QString::fromStdString(prompt), QMessageBox::Ok, over);
     box.setWindowIcon(ApplicationIcon());
     box.exec();
 }

@@ -4,6 +4,9 @@
 
 #include "toolkit_services.h"
 
+#include <QPointer>
+#include <QWidget>
+
 #include <string>
 
 namespace kestavon {
@@ -11,11 +14,19 @@ namespace kestavon {
 class QtToolkitServices final : public ToolkitServices {
 public:
     // The box is captioned with the application title, has one OK button and
-    // is modal over whichever window is active; it returns once closed.
+    // is modal over whichever window is active, or over the owner when none
+    // is; it returns once closed.
     void ShowMessage(const std::string& prompt, MessageStyle style) override;
 
     // The folder of the running executable, with native separators.
     std::string ApplicationFolder() const override;
+
+    // The window boxes stand over when no window is active, as happens for
+    // a moment after the box before them closed: the main window.
+    void SetOwner(QWidget* owner) { owner_ = owner; }
+
+private:
+    QPointer<QWidget> owner_;
 };
 
 }  // namespace kestavon

@@ -37,6 +37,7 @@ int main(int argc, char* argv[]) {
     kestavon::ConfigureApplication();
     kestavon::QtToolkitServices services;
     kestavon::Form1 window(services, kestavon::OpenWithDesktop);
+    services.SetOwner(&window);
     window.show();
     return QApplication::exec();
 }

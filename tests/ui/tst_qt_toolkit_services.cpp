@@ -23,6 +23,7 @@ private slots:
 
     void messageBox_data();
     void messageBox();
+    void boxStandsOverOwnerWhenNoWindowIsActive();
     void applicationFolderIsTheExecutables();
 };
 
@@ -49,6 +50,7 @@ void TestQtToolkitServices::messageBox() {
         text = box->text();
         shown_icon = box->icon();
         buttons = box->standardButtons();
+        QVERIFY(!box->windowIcon().isNull());
         QCOMPARE(box->buttons().size(), 1);
         box->button(QMessageBox::Ok)->click();
     });
@@ -59,6 +61,22 @@ void TestQtToolkitServices::messageBox() {
     QCOMPARE(shown_icon, icon);
     QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestQtToolkitServices::boxStandsOverOwnerWhenNoWindowIsActive() {
+    QVERIFY(!QApplication::activeWindow());
+    QWidget owner;
+    const QWidget* parent = nullptr;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        parent = box->parentWidget();
+        box->button(QMessageBox::Ok)->click();
+    });
+    QtToolkitServices services;
+    services.SetOwner(&owner);
+    services.ShowMessage("You must enter a file name!", MessageStyle::Warning);
+    QCOMPARE(parent, &owner);
 }
 
 void TestQtToolkitServices::applicationFolderIsTheExecutables() {
