@@ -4,6 +4,7 @@
 #include "campaign_generation.h"
 #include "entry_lists.h"
 #include "form1_controls.h"
+#include "form_controls.h"
 #include "form2.h"
 #include "panel_switching.h"
 #include "screen_centring.h"
@@ -94,19 +95,12 @@ QComboBox* MakeComboBox(const ControlSpec& row, QWidget* parent) {
 QWidget* MakeControl(const ControlSpec& row, QWidget* parent) {
     const QString caption = QString::fromUtf8(row.caption ? row.caption : "");
     switch (row.kind) {
-    case ControlKind::CommandButton: {
-        auto* button = new QPushButton(caption, parent);
-        button->setAutoDefault(false);
-        button->setDefault(false);
-        return button;
-    }
+    case ControlKind::CommandButton:
+        return MakeCommandButton(caption, parent);
     case ControlKind::Frame:
         return new QGroupBox(caption, parent);
-    case ControlKind::Label: {
-        auto* label = new QLabel(caption, parent);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        return label;
-    }
+    case ControlKind::Label:
+        return MakeLabel(caption, parent);
     case ControlKind::TextBox:
         return MakeTextBox(row, parent);
     case ControlKind::EditableCombo:

@@ -2,6 +2,7 @@
 
 #include "application_icon.h"
 #include "form2_controls.h"
+#include "form_controls.h"
 #include "kestavon_version.h"
 #include "screen_centring.h"
 #include "twips.h"
@@ -34,19 +35,10 @@ QWidget* MakeControl(const Form2ControlSpec& row, QWidget* parent) {
             ApplicationIcon().pixmap(QSize(kForm2ImagePixels, kForm2ImagePixels)));
         return image;
     }
-    case Form2ControlKind::Label: {
-        auto* label = new QLabel(caption, parent);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        return label;
-    }
-    case Form2ControlKind::CommandButton: {
-        // Neither the default nor the cancel button: Enter and Escape do
-        // not press it, only a click or the space bar.
-        auto* button = new QPushButton(caption, parent);
-        button->setAutoDefault(false);
-        button->setDefault(false);
-        return button;
-    }
+    case Form2ControlKind::Label:
+        return MakeLabel(caption, parent);
+    case Form2ControlKind::CommandButton:
+        return MakeCommandButton(caption, parent);
     }
     return nullptr;
 }
