@@ -15,7 +15,8 @@ class QtToolkitServices final : public ToolkitServices {
 public:
     // The box is captioned with the application title, has one OK button and
     // is modal over whichever window is active, or over the owner when none
-    // is; it returns once closed.
+    // is; it returns once closed. It breaks the text between words only,
+    // never inside a path.
     void ShowMessage(const std::string& prompt, MessageStyle style) override;
 
     // The folder of the running executable, with native separators.

@@ -2,13 +2,18 @@
 
 #include "application_style.h"
 #include "fallback_fonts.h"
+#include "kestavon_version.h"
 #include "window_font.h"
 
 #include <QApplication>
+#include <QString>
 
 namespace kestavon {
 
 void ConfigureApplication() {
+    QCoreApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
+    QCoreApplication::setOrganizationName(QString::fromUtf8(kOrganisationName));
+    QCoreApplication::setApplicationVersion(QString::fromUtf8(kVersionText));
     // The menu bar belongs inside the main window, where its height counts
     // towards the outer size; asking the desktop for a global menu bar would
     // also cost a session-bus round trip at start-up.

@@ -1,5 +1,6 @@
 // What the program sets up once, after the QApplication exists and before
-// its first window: the widget style and the windows' font.
+// its first window: its name, maker and version, the widget style and the
+// windows' font.
 #pragma once
 
 namespace kestavon {

@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QApplication>
 #include <QDir>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -24,6 +26,7 @@ private slots:
     void messageBox_data();
     void messageBox();
     void boxStandsOverOwnerWhenNoWindowIsActive();
+    void pathIsNotBroken();
     void applicationFolderIsTheExecutables();
 };
 
@@ -47,7 +50,7 @@ void TestQtToolkitServices::messageBox() {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         QVERIFY(box);
         title = box->windowTitle();
-        text = box->text();
+        text = box->text().remove(QChar(0x2060));
         shown_icon = box->icon();
         buttons = box->standardButtons();
         QVERIFY(!box->windowIcon().isNull());
@@ -77,6 +80,36 @@ void TestQtToolkitServices::boxStandsOverOwnerWhenNoWindowIsActive() {
     services.SetOwner(&owner);
     services.ShowMessage("You must enter a file name!", MessageStyle::Warning);
     QCOMPARE(parent, &owner);
+}
+
+// A path wider than a message box usually grows is shown on a line of its
+// own, whole: the box grows to hold it rather than break it at a separator.
+void TestQtToolkitServices::pathIsNotBroken() {
+    const QString path = QStringLiteral(
+        "Z:\\home\\player\\simulators\\combat_flight_simulator_installation\\"
+        "Campaigns\\battle_of_britain_second_phase_with_every_squadron.cmg");
+    int label_width = 0;
+    int path_width = 0;
+    QString text;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        QVERIFY(label);
+        text = label->text().remove(QChar(0x2060));
+        label_width = label->contentsRect().width();
+        path_width = QFontMetrics(label->font()).horizontalAdvance(path);
+        box->button(QMessageBox::Ok)->click();
+    });
+    QtToolkitServices services;
+    services.ShowMessage(("You new campaign is located at: " + path).toStdString(),
+                         MessageStyle::Information);
+    QCOMPARE(text, "You new campaign is located at: " + path);
+    QVERIFY2(path_width > 500, "the path must be wider than a box grows by itself");
+    QVERIFY2(label_width >= path_width,
+             qPrintable(QStringLiteral("the text is %1 pixels wide, the path %2")
+                            .arg(label_width)
+                            .arg(path_width)));
 }
 
 void TestQtToolkitServices::applicationFolderIsTheExecutables() {

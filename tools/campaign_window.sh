@@ -1,0 +1,86 @@
+# Sourced after tools/x_session.sh by the scripts that work Kestavon's main
+# window as a player would, with the mouse and the keyboard through xdotool:
+#
+#   find_main_window              waits for the main window, notes where its
+#                                 client area is, prints the window id
+#   enter_filled_campaign         enters the campaign of the golden file
+#                                 tests/campaign/fixtures/filled.cmg
+#   click_control NAME            clicks the middle of a control of the table
+#                                 below (only those controls a script needs)
+#   dismiss_message_box           waits for a message box and presses OK
+#
+# The points are the middles of the controls in twips (1/15 pixel at 96 dpi)
+# from the top-left corner of the client area, which lies at the bottom of the
+# window, under the menu bar; a control inside a panel counts the panel's
+# position too.
+
+declare -A kestavon_control_points=(
+  [Text1]="3547 1102"      # Campaign Name
+  [Text4]="3547 1462"      # Next Campaign
+  [Text3]="1987 1822"      # Allegiance
+  [Command3]="1087 307"    # Show Player Variables
+  [Command4]="3127 307"    # Show Campaign Missions
+  [Combo1]="2767 1117"     # Player Aircraft
+  [Combo2]="1927 1477"     # Skill
+  [Text5]="2647 1942"      # Player Name
+  [Command6]="4627 1987"   # Add to List (pilots)
+  [Text2]="2707 1102"      # Mission Filename
+  [Command2]="4627 1147"   # Add to List (missions)
+  [Text50]="2347 3982"     # Save As
+  [Text51]="2347 4342"     # Your Name
+  [Command1]="4687 4027"   # Generate Campaign
+)
+kestavon_client_pixels_high=322   # 4830 twips
+kestavon_main_window=
+kestavon_client_top=
+
+find_main_window() {
+  kestavon_main_window=$(wait_for_window "Kestavon 2000") || return 1
+  local height
+  height=$(xdotool getwindowgeometry --shell "$kestavon_main_window" | sed -n 's/^HEIGHT=//p')
+  kestavon_client_top=$((height - kestavon_client_pixels_high))
+  echo "$kestavon_main_window"
+}
+
+click_control() {
+  local point x y
+  point=${kestavon_control_points[$1]:?no click point for control $1}
+  read -r x y <<<"$point"
+  xdotool mousemove --window "$kestavon_main_window" $((x / 15)) $((kestavon_client_top + y / 15)) \
+    click 1
+  sleep 0.2
+}
+
+type_into() {
+  click_control "$1"
+  xdotool type --delay 30 "$2"
+}
+
+enter_filled_campaign() {
+  type_into Text1 "Battle of Britain"
+  type_into Text4 "bob2"
+  type_into Text3 "1"
+  click_control Command3
+  type_into Combo1 "Spitfire_MkI"
+  click_control Combo2
+  xdotool key 2 Return
+  local pilot mission
+  for pilot in Ace Biggles; do
+    type_into Text5 "$pilot"
+    click_control Command6
+  done
+  click_control Command4
+  for mission in bob01.mis bob02.mis bob03.mis; do
+    type_into Text2 "$mission"
+    click_control Command2
+  done
+  type_into Text50 "bob"
+  type_into Text51 "Jürgen"
+}
+
+dismiss_message_box() {
+  wait_for_window Kestavon >/dev/null || return 1
+  sleep 0.3
+  xdotool key Return
+  wait_for_no_window Kestavon
+}

@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# Builds a static Qt for 64-bit Windows (Core, Gui, Widgets, Test, and the
+# Windows platform and style plugins) from Debian's own Qt source, with the
+# mingw-w64 cross compilers and the host tools (moc, rcc, uic) of Debian's Qt,
+# which is the same version. The result goes to a cache folder outside the
+# repository, by default ~/.cache/kestavon-windows-qt/<version>; the build is
+# skipped when that folder already holds a finished Qt of that version.
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+root="$(cd "$here/../.." && pwd)"
+
+"$root/tools/require_packages.sh" dpkg-dev cmake ninja-build g++-mingw-w64-x86-64-posix qt6-base-dev-tools
+
+source "$here/qt_location.sh"
+version=$windows_qt_version
+upstream="${version%%+*}"
+prefix=$windows_qt_prefix
+if [ -f "$windows_qt_finished" ]; then
+  echo "Qt $upstream for Windows is already built in $prefix"
+  exit 0
+fi
+
+# apt-get source needs a deb-src entry for the suite the packages come from.
+if ! apt-get indextargets --format '$(CREATED_BY)' 2>/dev/null | grep -qx 'Sources'; then
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "apt has no source package entry (deb-src), so Qt's source cannot be fetched." >&2
+    echo "As root, add one for bookworm main and run apt-get update; see $here/build_qt.sh." >&2
+    exit 1
+  fi
+  echo "Adding a deb-src entry for bookworm main"
+  cat > /etc/apt/sources.list.d/kestavon-debian-src.sources <<'SOURCES'
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: bookworm
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+SOURCES
+  apt-get update -qq
+fi
+
+work="$windows_qt_cache/work-$version"
+rm -rf "$work"
+mkdir -p "$work"
+cd "$work"
+echo "Fetching Debian's source of qt6-base $version"
+if ! apt-get source --download-only "qt6-base=$version" >/dev/null; then
+  echo "Debian's source package qt6-base $version could not be downloaded;" >&2
+  echo "the host tools (qt6-base-dev-tools) and the source must be the same version." >&2
+  exit 1
+fi
+# Unpacking applies Debian's patches to the source.
+dpkg-source --no-check -x qt6-base_*.dsc source >/dev/null
+
+echo "Configuring (log: $work/configure.log)"
+export CMAKE_CXX_COMPILER_LAUNCHER="${CMAKE_CXX_COMPILER_LAUNCHER:-ccache}"
+command -v "$CMAKE_CXX_COMPILER_LAUNCHER" >/dev/null || unset CMAKE_CXX_COMPILER_LAUNCHER
+# Why the switches:
+#  INPUT_opengl=no      FEATURE_opengl=OFF alone leaves dynamic GL on, and the
+#                       Windows platform plugin then does not compile;
+#  directwrite3/direct2d the DirectWrite font database is not linked into the
+#                       platform plugin; the GDI font database serves instead;
+#  tabletevent          Debian's source drops the Wintab headers;
+#  sql ... xml          modules Kestavon does not use, left out to save time.
+cmake -G Ninja -S source -B build \
+  -DCMAKE_TOOLCHAIN_FILE="$here/mingw-w64-x86_64.cmake" \
+  -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_INSTALL_PREFIX="$prefix" \
+  -DQT_HOST_PATH=/usr \
+  -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+  -DBUILD_SHARED_LIBS=OFF \
+  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
+  -DINPUT_opengl=no \
+  -DFEATURE_directwrite3=OFF -DFEATURE_direct2d=OFF \
+  -DFEATURE_tabletevent=OFF \
+  -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_printsupport=OFF \
+  -DFEATURE_dbus=OFF -DFEATURE_concurrent=OFF \
+  -DFEATURE_xml=OFF \
+  >configure.log 2>&1 || { tail -n 30 configure.log >&2; echo "Configuring Qt failed; the whole log is $work/configure.log" >&2; exit 1; }
+
+echo "Building (log: $work/build.log)"
+started=$SECONDS
+cmake --build build --parallel "$(nproc)" >build.log 2>&1 || { tail -n 30 build.log >&2; echo "Building Qt failed; the whole log is $work/build.log" >&2; exit 1; }
+cmake --install build >install.log 2>&1 || { tail -n 30 install.log >&2; echo "Installing Qt failed; the whole log is $work/install.log" >&2; exit 1; }
+echo "Built in $(( (SECONDS - started) / 60 )) minutes"
+
+touch "$windows_qt_finished"
+rm -rf "$work"
+echo "Qt $upstream for Windows is in $prefix"

@@ -1,0 +1,67 @@
+# Sourced by the scripts that work the real windows: a virtual screen (Xvfb)
+# with the icewm window manager, which honours the windows' title-bar flags
+# and gives a newly shown window the keyboard focus, as a desktop does.
+#
+#   start_x_session WIDTHxHEIGHT   starts both and sets DISPLAY
+#   stop_x_session                 stops them (call it from the EXIT trap)
+#   wait_for_window TITLE          waits until a window with this exact title
+#                                  (a regular expression) shows; prints its id
+#   wait_for_no_window TITLE       waits until no such window shows
+#   shoot FILE                     saves the whole screen as a PNG
+
+x_session_pids=()
+
+stop_x_session() {
+  local pid
+  for pid in "${x_session_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  x_session_pids=()
+}
+
+start_x_session() {
+  local tool
+  for tool in Xvfb icewm xdotool import; do
+    command -v "$tool" >/dev/null || {
+      echo "$tool is missing: apt-get install xvfb icewm xdotool imagemagick" >&2
+      return 1
+    }
+  done
+  local number
+  for number in $(seq 90 189); do
+    [ -e "/tmp/.X$number-lock" ] || break
+  done
+  Xvfb ":$number" -screen 0 "${1}x24" -nolisten tcp >/dev/null 2>&1 &
+  x_session_pids+=($!)
+  export DISPLAY=":$number"
+  local _
+  for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+  xdotool getmouselocation >/dev/null 2>&1 || { echo "the virtual screen $DISPLAY did not start" >&2; return 1; }
+  icewm >/dev/null 2>&1 &
+  x_session_pids+=($!)
+  sleep 1
+}
+
+wait_for_window() {
+  local id _
+  for _ in $(seq "${WAIT_TENTHS:-150}"); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  echo "the window '$1' did not show" >&2
+  return 1
+}
+
+wait_for_no_window() {
+  local _
+  for _ in $(seq "${WAIT_TENTHS:-150}"); do
+    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  echo "the window '$1' is still open" >&2
+  return 1
+}
+
+shoot() {
+  sleep 0.5
+  import -window root "$1"
+}
