@@ -19,9 +19,9 @@ stop_x_session() {
 
 start_x_session() {
   local tool
-  for tool in Xvfb icewm xdotool import; do
+  for tool in Xvfb icewm xdotool; do
     command -v "$tool" >/dev/null || {
-      echo "$tool is missing: apt-get install xvfb icewm xdotool imagemagick" >&2
+      echo "$tool is missing: apt-get install xvfb icewm xdotool" >&2
       return 1
     }
   done
@@ -62,6 +62,7 @@ wait_for_no_window() {
 }
 
 shoot() {
+  command -v import >/dev/null || { echo "import is missing: apt-get install imagemagick" >&2; return 1; }
   sleep 0.5
   import -window root "$1"
 }

@@ -2,6 +2,7 @@
 
 #include "application_icon.h"
 #include "campaign_generation.h"
+#include "caption_fit.h"
 #include "entry_lists.h"
 #include "form1_controls.h"
 #include "form_controls.h"
@@ -133,6 +134,7 @@ Form1::Form1(ToolkitServices& services, DocumentOpener opener, QWidget* parent)
     setFont(WindowFont(false));
     BuildMenus();
     BuildControls();
+    FitCaptions(*this);
     ConnectButtons();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     Control<QWidget>("Text1")->setFocus();

@@ -1,6 +1,7 @@
 #include "form2.h"
 
 #include "application_icon.h"
+#include "caption_fit.h"
 #include "form2_controls.h"
 #include "form_controls.h"
 #include "kestavon_version.h"
@@ -58,6 +59,7 @@ Form2::Form2(QWidget* parent) : QWidget(parent) {
     Control<QWidget>("Command1")->setFocus();
     connect(Control<QPushButton>("Command1"), &QPushButton::clicked, this, &QWidget::close);
     Load();
+    FitCaptions(*this);
 }
 
 void Form2::BuildControls() {
