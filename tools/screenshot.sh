@@ -6,7 +6,7 @@
 #
 # Each shot starts the program afresh on an 800 x 600 screen, optionally
 # works it with xdotool, and saves the whole screen, so that the centring
-# shows too. To add a shot, add a line at the end: shoot NAME [STEP...],
+# shows too. To add a shot, add a line at the end: take NAME [STEP...],
 # where each STEP is a function run once the main window has shown.
 set -euo pipefail
 
@@ -15,55 +15,25 @@ build=${1:-$top/build}
 out=${2:-$top/docs}
 program=$build/ui/kestavon
 [ -x "$program" ] || { echo "no program at $program: build first" >&2; exit 1; }
-for tool in Xvfb icewm xdotool import; do
-  command -v "$tool" >/dev/null || { echo "missing $tool: apt-get install xvfb icewm xdotool imagemagick" >&2; exit 1; }
-done
+source "$top/tools/x_session.sh"
+source "$top/tools/player_steps.sh"
 mkdir -p "$out"
 
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 800x600x24 -nolisten tcp &
-xvfb_pid=$!
-export DISPLAY=$display
-trap 'kill "$xvfb_pid" 2>/dev/null || true' EXIT
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
-
-# Waits until a window with this exact title is mapped and prints its id.
-wait_for_window() {
-  local id
-  for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  echo "window '$1' did not show" >&2
-  return 1
-}
-
-shoot() {
+take() {
   local name=$1; shift
-  icewm >/dev/null 2>&1 &
-  local wm_pid=$!
-  sleep 1
+  start_x_session 800x600
   "$program" &
-  local app_pid=$!
+  x_session_pids+=($!)
   wait_for_window "Kestavon 2000" >/dev/null
   local step
   for step in "$@"; do "$step"; done
-  sleep 1
-  import -window root "$out/$name.png"
-  kill "$app_pid" "$wm_pid" 2>/dev/null || true
-  wait "$app_pid" "$wm_pid" 2>/dev/null || true
+  sleep 0.5
+  shoot "$out/$name.png"
+  stop_x_session
   echo "wrote $out/$name.png"
 }
+trap stop_x_session EXIT
 
-shoot form1
+take form1
 
-# Opens the about box with the About menu's access keys, as a user would.
-open_about_box() {
-  xdotool key --clearmodifiers alt+a
-  sleep 0.3
-  xdotool key --clearmodifiers i
-  wait_for_window "About Kestavon\.\.\." >/dev/null
-}
-
-shoot form2 open_about_box
+take form2 open_about_box

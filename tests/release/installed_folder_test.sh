@@ -14,7 +14,7 @@ source_dir=$3
 
 work=$(mktemp -d)
 source "$source_dir/tools/x_session.sh"
-source "$source_dir/tools/campaign_window.sh"
+source "$source_dir/tools/player_steps.sh"
 cleanup() { stop_x_session; rm -rf "$work"; }
 trap cleanup EXIT
 

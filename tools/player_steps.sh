@@ -1,5 +1,5 @@
-# Sourced after tools/x_session.sh by the scripts that work Kestavon's main
-# window as a player would, with the mouse and the keyboard through xdotool:
+# Sourced after tools/x_session.sh by the scripts that work Kestavon's
+# windows as a player would, with the mouse and the keyboard through xdotool:
 #
 #   find_main_window              waits for the main window, notes where its
 #                                 client area is, prints the window id
@@ -8,6 +8,7 @@
 #   click_control NAME            clicks the middle of a control of the table
 #                                 below (only those controls a script needs)
 #   dismiss_message_box           waits for a message box and presses OK
+#   open_about_box                opens the about box from the About menu
 #
 # The points are the middles of the controls in twips (1/15 pixel at 96 dpi)
 # from the top-left corner of the client area, which lies at the bottom of the
@@ -83,4 +84,12 @@ dismiss_message_box() {
   sleep 0.3
   xdotool key Return
   wait_for_no_window Kestavon
+}
+
+# With the About menu's access keys, as a player would.
+open_about_box() {
+  xdotool key --clearmodifiers alt+a
+  sleep 0.3
+  xdotool key --clearmodifiers i
+  wait_for_window "About Kestavon\.\.\." >/dev/null
 }
