@@ -10,6 +10,9 @@
 #include "window_font.h"
 
 #include <QChar>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -57,9 +60,26 @@ Form2::Form2(QWidget* parent) : QWidget(parent) {
     setFixedSize(TwipsToPixels(kForm2ClientWidth), TwipsToPixels(kForm2ClientHeight));
     BuildControls();
     Control<QWidget>("Command1")->setFocus();
-    connect(Control<QPushButton>("Command1"), &QPushButton::clicked, this, &QWidget::close);
+    connect(Control<QPushButton>("Command1"), &QPushButton::clicked, this, [this] {
+        may_close_ = true;
+        close();
+    });
+    QCoreApplication::instance()->installEventFilter(this);
     Load();
     FitCaptions(*this);
+}
+
+void Form2::closeEvent(QCloseEvent* event) {
+    if (!may_close_) {
+        event->ignore();
+    }
+}
+
+bool Form2::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Quit && watched == QCoreApplication::instance()) {
+        may_close_ = true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Form2::BuildControls() {

@@ -18,12 +18,22 @@ public:
     // is built and centred afresh.
     explicit Form2(QWidget* parent = nullptr);
 
+protected:
+    // A close request from outside the box (a close button that a window
+    // manager adds anyway, Alt+F4) is refused: only OK closes the box, and
+    // the end of the program, which the box learns of from the application's
+    // quit event.
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void BuildControls();
     void Load();
 
     template <typename Widget>
     Widget* Control(const char* name) const;
+
+    bool may_close_ = false;
 };
 
 }  // namespace kestavon

@@ -84,6 +84,7 @@ private slots:
     void okClosesAndDeletes();
     void keysDoNotClose_data();
     void keysDoNotClose();
+    void closeRequestFromOutsideIsRefused();
 };
 
 void TestForm2::initTestCase() {
@@ -281,6 +282,20 @@ void TestForm2::keysDoNotClose() {
     QTest::keyClick(ok, Qt::Key_Space);
     QCOMPARE(clicked.count(), 1);
     QTRY_VERIFY(open.box.isNull());
+}
+
+// A window manager may draw a close button on the title bar anyway (Wine's
+// does) and Alt+F4 asks any window to close: the box stays open.
+void TestForm2::closeRequestFromOutsideIsRefused() {
+    const OpenBox open;
+    open.box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(open.box));
+
+    QVERIFY(!open.box->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QVERIFY(!open.box.isNull());
+    QVERIFY(open.box->isVisible());
 }
 
 QTEST_MAIN(TestForm2)
