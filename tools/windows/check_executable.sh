@@ -24,16 +24,16 @@ echo "Icon images: $icons"
 [ "$icons" -eq 9 ] || fail "the icon has $icons images instead of 9 (16, 32 and 48 pixels at 4, 8 and 24 bits)"
 grep -q -- '--type=16 .*--language=1033 ' <<<"$resources" || fail "no version information in U.S. English (language 1033)"
 
-version=$(wrestool -x --type=16 "$exe" | od -An -tx1 -v | tr -d ' \n')
+version=$(wrestool -x --raw --type=16 "$exe" | od -An -tx1 -v | tr -d ' \n')
 # VS_FIXEDFILEINFO: signature, structure version, then the file version's
 # high and low words as little-endian double words: 3.0 and 0.0.
 grep -q 'bd04effe0000010000000300000000000000030000000000' <<<"$version" \
   || fail "the file and product version are not 3.0.0.0"
-texts=$(wrestool -x --type=16 "$exe" | strings -el)
+texts=$(wrestool -x --raw --type=16 "$exe" | strings -el)
 for key in FileVersion ProductVersion; do
   grep -A1 -x "$key" <<<"$texts" | tail -n 1 | grep -qx '3.00' || fail "$key is not \"3.00\""
 done
-echo "Version information: $(grep -A1 -x FileVersion <<<"$texts" | tail -n 1), $(grep -A1 -x LegalCopyright <<<"$texts" | tail -n 1)"
+echo "Version information: 3.0.0.0, \"$(grep -A1 -x FileVersion <<<"$texts" | tail -n 1)\", U.S. English"
 
 if [ "$failures" -gt 0 ]; then
   echo "$exe failed $failures check(s)." >&2

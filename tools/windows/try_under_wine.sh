@@ -42,6 +42,9 @@ trap cleanup EXIT
 # A Wine prefix of its own, made before anything runs in it: a new prefix
 # takes a while to set up. No Mono or Gecko: the program needs neither.
 export WINEPREFIX="$build/wine-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# Wine takes the Windows code page from the locale: U.S. English gives 1252,
+# the code page of the golden file's "Jürgen".
+export LC_ALL=en_US.UTF-8
 if [ ! -d "$WINEPREFIX" ]; then
   started=$SECONDS
   wineboot --init >/dev/null 2>&1
