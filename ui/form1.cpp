@@ -115,7 +115,8 @@ QWidget* MakeControl(const ControlSpec& row, QWidget* parent) {
 
 // The window stands exactly as its table says only where every figure is a
 // whole pixel; a figure between two pixels would be cut short.
-static_assert(InWholePixels(kForm1Controls));
+static_assert(InWholePixels(kForm1Controls),
+              "every left, top, width and height of Form1's controls is a multiple of 15 twips");
 
 bool TakesFocus(ControlKind kind) {
     return kind != ControlKind::Label && kind != ControlKind::Frame;

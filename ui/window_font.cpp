@@ -24,7 +24,8 @@ QFont WindowFont(bool bold) {
     } else {
         // No bitmaps for the size: smoothed outlines, placed at the font's own
         // advances, which keeps the letter spacing even at every scale.
-        font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::PreferNoShaping));
+        font.setStyleStrategy(
+            QFont::StyleStrategy(QFont::PreferAntialias | QFont::PreferNoShaping));
         font.setHintingPreference(QFont::PreferVerticalHinting);
     }
     return font;
