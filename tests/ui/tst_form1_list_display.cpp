@@ -4,6 +4,7 @@
 
 #include "application_setup.h"
 #include "form1_fixture.h"
+#include "list_controls.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -17,24 +18,12 @@ using namespace kestavon;
 
 namespace {
 
-struct ListControls {
-    const char* panel_button;  // shows the list's panel
-    const char* box;
-    const char* button;
-    const char* list;
-};
-
-const ListControls kPilots = {"Command3", "Text5", "Command6", "List2"};
-const ListControls kMissions = {"Command4", "Text2", "Command2", "List1"};
-
 void Add(Form1Fixture& form, const ListControls& controls, const QString& text) {
     QTest::keyClicks(form.Control<QLineEdit>(controls.box), text);
     QTest::mouseClick(form.Control<QPushButton>(controls.button), Qt::LeftButton);
 }
 
 }  // namespace
-
-Q_DECLARE_METATYPE(const ListControls*)
 
 class TestForm1ListDisplay : public QObject {
     Q_OBJECT
