@@ -14,17 +14,19 @@ ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
     setItemDelegate(new RowHeightDelegate(this));
 }
 
-// Qt marks the focus on the current item only; an empty list with the focus
-// would show no sign of it. It gets the mark where its first row would be.
+// Qt marks the focus on the current item only: an empty list with the focus,
+// or one given it by a click below its items, would show no sign of it. Such
+// a list gets the mark on its first row, or where that row would be.
 void ListBox::paintEvent(QPaintEvent* event) {
     QListWidget::paintEvent(event);
-    if (count() > 0 || !hasFocus()) {
+    if (!hasFocus() || currentItem()) {
         return;
     }
     QPainter painter(viewport());
     QStyleOptionFocusRect mark;
     mark.initFrom(this);
-    mark.rect = QRect(0, 0, viewport()->width(), FontLineHeight(font()));
+    mark.rect = count() > 0 ? visualItemRect(item(0))
+                            : QRect(0, 0, viewport()->width(), FontLineHeight(font()));
     mark.backgroundColor = palette().color(QPalette::Base);
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &mark, &painter, this);
 }

@@ -1,6 +1,6 @@
 // A list box as on Windows: single selection, items in the order they were
-// added, rows one line of the font high, a focus mark also while it is empty,
-// and a newly added item scrolled into view.
+// added, rows one line of the font high, a focus mark also while it is empty
+// or has no current item, and a newly added item scrolled into view.
 #pragma once
 
 #include <QListWidget>

@@ -1,6 +1,7 @@
 // How the two lists and the two drop-downs of the main window show their
 // items, as Windows list boxes do: rows one font line high, a focus mark on
-// an empty list that has the focus, and the item just added in view.
+// a list that has the focus but no current item, and the item just added in
+// view.
 
 #include "application_setup.h"
 #include "form1_fixture.h"
@@ -36,8 +37,8 @@ private slots:
     void listRowsFitTheirText();
     void dropDownRowsFitTheirText_data();
     void dropDownRowsFitTheirText();
-    void emptyListShowsItsFocus_data();
-    void emptyListShowsItsFocus();
+    void listShowsItsFocus_data();
+    void listShowsItsFocus();
     void newItemScrolledIntoView_data();
     void newItemScrolledIntoView();
 };
@@ -88,26 +89,34 @@ void TestForm1ListDisplay::dropDownRowsFitTheirText() {
     box->hidePopup();
 }
 
-void TestForm1ListDisplay::emptyListShowsItsFocus_data() {
+void TestForm1ListDisplay::listShowsItsFocus_data() {
     QTest::addColumn<const ListControls*>("controls");
-    QTest::newRow("pilots") << &kPilots;
-    QTest::newRow("missions") << &kMissions;
+    QTest::addColumn<int>("items");
+    QTest::newRow("empty pilots") << &kPilots << 0;
+    QTest::newRow("empty missions") << &kMissions << 0;
+    QTest::newRow("pilots clicked below their items") << &kPilots << 2;
 }
 
-// The empty list draws a mark across its first row while it has the focus,
-// and only then; nothing else of it changes.
-void TestForm1ListDisplay::emptyListShowsItsFocus() {
+// A list given the focus without a current item, empty or by a click below
+// its items, draws a mark across its first row while it has the focus, and
+// only then; nothing else of it changes.
+void TestForm1ListDisplay::listShowsItsFocus() {
     QFETCH(const ListControls*, controls);
+    QFETCH(int, items);
     Form1Fixture form;
     QVERIFY(QTest::qWaitForWindowActive(form.window.get()));
     QTest::mouseClick(form.Control<QPushButton>(controls->panel_button), Qt::LeftButton);
+    for (int i = 0; i < items; ++i) {
+        Add(form, *controls, QStringLiteral("Bf109g"));
+    }
     auto* list = form.Control<QListWidget>(controls->list);
     QWidget* viewport = list->viewport();
 
     form.Control<QWidget>(controls->box)->setFocus();
     const QImage without_focus = viewport->grab().toImage();
-    list->setFocus();
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, viewport->rect().bottomLeft());
     QVERIFY(list->hasFocus());
+    QCOMPARE(list->currentItem(), nullptr);
     const QImage with_focus = viewport->grab().toImage();
 
     const QRect first_row(0, 0, viewport->width(), 13);
