@@ -9,9 +9,10 @@ namespace kestavon {
 
 namespace {
 
-// Qt's push button takes Return and Enter only as a default button, which
-// would also answer them from every other control of the window. This one
-// answers them only while it has the focus. A key held down presses it once.
+// Qt's push button answers Return and Enter only as a default or auto-default
+// button, which belong to dialogs: there the default one answers them from
+// every control of the window. This one answers them only while it has the
+// focus. A key held down presses it once.
 class CommandButton final : public QPushButton {
 public:
     CommandButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {

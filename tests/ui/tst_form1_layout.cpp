@@ -48,7 +48,7 @@ struct Expected {
     bool shows_at_start;  // the control's own visibility
 };
 
-// Every control of the main window, as the window is specified.
+// Every control of the main window with the figures it must have.
 const Expected kControls[] = {
     // name      kind                 container  caption                  left  top   width height bold  back              max centred shows
     {"Command3", Kind::Button,        "client",  "Show Player Variables",  120,  120, 1935,  375, false, Back::Default,     0, false, true},

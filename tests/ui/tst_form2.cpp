@@ -39,8 +39,8 @@ struct Expected {
     bool bold;
 };
 
-// The about box's controls as specified; the copyright line Label3 stands
-// below the version, at 840, 600.
+// The about box's controls with the figures they must have; the copyright
+// line Label3 stands below the version, at 840, 600.
 const Expected kControls[] = {
     // name      kind          caption          left  top   width height bold
     {"Image1",   Kind::Image,  nullptr,          120,  120,  540,  540, false},
