@@ -7,13 +7,15 @@
 #                                 tests/campaign/fixtures/filled.cmg
 #   click_control NAME            clicks the middle of a control of the table
 #                                 below (only those controls a script needs)
+#   click_at_twips X Y            clicks a point of the client area
 #   dismiss_message_box           waits for a message box and presses OK
 #   open_about_box                opens the about box from the About menu
 #
 # The points are the middles of the controls in twips (1/15 pixel at 96 dpi)
 # from the top-left corner of the client area, which lies at the bottom of the
 # window, under the menu bar; a control inside a panel counts the panel's
-# position too.
+# position too. With QT_SCALE_FACTOR set, the windows and so the points are
+# that much larger.
 
 declare -A kestavon_control_points=(
   [Text1]="3547 1102"      # Campaign Name
@@ -31,25 +33,33 @@ declare -A kestavon_control_points=(
   [Text51]="2347 4342"     # Your Name
   [Command1]="4687 4027"   # Generate Campaign
 )
-kestavon_client_pixels_high=322   # 4830 twips
+kestavon_client_twips_high=4830
+kestavon_scale=${QT_SCALE_FACTOR:-1}
 kestavon_main_window=
 kestavon_client_top=
+
+# Pixels at the windows' scale, rounded.
+scaled() { awk -v n="$1" -v s="$kestavon_scale" 'BEGIN { printf "%d", n * s + 0.5 }'; }
 
 find_main_window() {
   kestavon_main_window=$(wait_for_window "Kestavon 2000") || return 1
   local height
   height=$(xdotool getwindowgeometry --shell "$kestavon_main_window" | sed -n 's/^HEIGHT=//p')
-  kestavon_client_top=$((height - kestavon_client_pixels_high))
+  kestavon_client_top=$((height - $(scaled $((kestavon_client_twips_high / 15)))))
   echo "$kestavon_main_window"
 }
 
+click_at_twips() {
+  xdotool mousemove --window "$kestavon_main_window" \
+    "$(scaled $(($1 / 15)))" $((kestavon_client_top + $(scaled $(($2 / 15))))) click 1
+  sleep 0.3
+}
+
 click_control() {
-  local point x y
+  local point
   point=${kestavon_control_points[$1]:?no click point for control $1}
-  read -r x y <<<"$point"
-  xdotool mousemove --window "$kestavon_main_window" $((x / 15)) $((kestavon_client_top + y / 15)) \
-    click 1
-  sleep 0.2
+  # shellcheck disable=SC2086
+  click_at_twips $point
 }
 
 type_into() {
