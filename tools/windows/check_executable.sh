@@ -33,7 +33,7 @@ texts=$(wrestool -x --raw --type=16 "$exe" | strings -el)
 for key in FileVersion ProductVersion; do
   grep -A1 -x "$key" <<<"$texts" | tail -n 1 | grep -qx '3.00' || fail "$key is not \"3.00\""
 done
-echo "Version information: 3.0.0.0, \"$(grep -A1 -x FileVersion <<<"$texts" | tail -n 1)\", U.S. English"
+echo "Version text: \"$(grep -A1 -x FileVersion <<<"$texts" | tail -n 1)\""
 
 if [ "$failures" -gt 0 ]; then
   echo "$exe failed $failures check(s)." >&2
