@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Checks the Windows program file: it is a windowed program that imports
-# nothing but Windows' own DLLs (Qt and the compiler's runtime are linked in),
-# and it carries the icon's 9 images and the version information 3.0.0.0 /
-# "3.00" in U.S. English.
+# nothing but Windows' own DLLs and API sets (Qt and the compiler's runtime
+# are linked in), and it carries the icon's 9 images and the version
+# information 3.0.0.0 / "3.00" in U.S. English.
 #
 #   tools/windows/check_executable.sh build-windows/kestavon.exe
 set -euo pipefail
@@ -15,7 +15,7 @@ headers=$(x86_64-w64-mingw32-objdump -p "$exe")
 grep -Eq '^Subsystem[[:space:]]+0+2[[:space:]]' <<<"$headers" || fail "not a windowed (GUI) program"
 imports=$(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$headers" | sort -fu)
 echo "Imports: $(tr '\n' ' ' <<<"$imports")"
-foreign=$(grep -Eiv '^(advapi32|comdlg32|dwmapi|gdi32|imm32|kernel32|msvcrt|netapi32|ole32|oleaut32|setupapi|shell32|shlwapi|user32|userenv|uxtheme|version|winmm|ws2_32|wtsapi32|authz|mpr|d3d9|d3d11|dxgi|crypt32)\.dll$' <<<"$imports" || true)
+foreign=$(grep -Eiv '^(api-ms-win-[a-z0-9-]+|advapi32|authz|comdlg32|crypt32|d3d9|d3d11|dwmapi|dxgi|gdi32|imm32|kernel32|mpr|msvcrt|netapi32|ole32|oleaut32|setupapi|shcore|shell32|shlwapi|user32|userenv|uxtheme|version|winmm|ws2_32|wtsapi32)\.dll$' <<<"$imports" || true)
 [ -z "$foreign" ] || fail "imports DLLs a player would not have: $(tr '\n' ' ' <<<"$foreign")"
 
 resources=$(wrestool -l "$exe")
