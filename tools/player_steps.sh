@@ -46,6 +46,11 @@ find_main_window() {
   local height
   height=$(xdotool getwindowgeometry --shell "$kestavon_main_window" | sed -n 's/^HEIGHT=//p')
   kestavon_client_top=$((height - $(scaled $((kestavon_client_twips_high / 15)))))
+  # A window just shown takes a moment to take input (under Wine especially),
+  # and under Wine it is not made the active one by being shown.
+  sleep 1
+  xdotool windowactivate --sync "$kestavon_main_window" 2>/dev/null || true
+  sleep 1
   echo "$kestavon_main_window"
 }
 
@@ -98,6 +103,7 @@ dismiss_message_box() {
 
 # With the About menu's access keys, as a player would.
 open_about_box() {
+  xdotool windowactivate --sync "$kestavon_main_window" 2>/dev/null || true
   xdotool key --clearmodifiers alt+a
   sleep 0.3
   xdotool key --clearmodifiers i

@@ -12,9 +12,9 @@ namespace kestavon {
 
 namespace {
 
-constexpr double kPointStep = 0.25;
-// Below this a caption would be harder to read than a cut-off one.
-constexpr double kSmallestPointSize = 6.0;
+// In pixels; closer than a pixel, letters would run into each other.
+constexpr double kSpacingStep = 0.25;
+constexpr int kMostSteps = 4;
 
 bool HasCaption(const QWidget& control) {
     if (const auto* button = qobject_cast<const QPushButton*>(&control)) {
@@ -59,8 +59,8 @@ void FitCaptions(QWidget& window) {
             continue;
         }
         QFont font = control->font();
-        while (!Fits(*control) && font.pointSizeF() - kPointStep >= kSmallestPointSize) {
-            font.setPointSizeF(font.pointSizeF() - kPointStep);
+        for (int step = 1; step <= kMostSteps && !Fits(*control); ++step) {
+            font.setLetterSpacing(QFont::AbsoluteSpacing, -kSpacingStep * step);
             control->setFont(font);
         }
     }

@@ -1,8 +1,11 @@
 // Captions that fit their controls. The windows are laid out for Tahoma at
-// 8.25 points, but the Tahomas of different systems draw different widths,
-// and a wider one would cut a caption off at the edges of its button. Each
-// caption that does not fit is set smaller, a quarter point at a time, until
-// it does; a caption that fits keeps its font as it is.
+// 8.25 points, but the Tahomas of different systems draw different widths
+// (Wine's, through Windows' text drawing, is wider than on Linux), and a
+// wider one would cut a caption off at the edges of its button. Each caption
+// that does not fit has its letters set closer, a quarter pixel at a time and
+// at most a pixel, until it fits: the letters keep their size and their crisp
+// shapes, which a smaller size would not (it is drawn from other, poorer
+// bitmaps). A caption that fits keeps its font as it is.
 #pragma once
 
 class QWidget;

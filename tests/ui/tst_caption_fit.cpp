@@ -77,7 +77,8 @@ private slots:
 
     void mainWindowCaptionsFit();
     void aboutBoxCaptionsFit();
-    void tooLongCaptionIsSetSmaller();
+    void tooLongCaptionIsSetCloser();
+    void hopelessCaptionStopsAtAPixel();
     void fittingCaptionKeepsItsFont();
 };
 
@@ -94,17 +95,29 @@ void TestCaptionFit::aboutBoxCaptionsFit() {
     VerifyAllFit(box, 4);
 }
 
-void TestCaptionFit::tooLongCaptionIsSetSmaller() {
+void TestCaptionFit::tooLongCaptionIsSetCloser() {
     QWidget window;
     auto* button = new QPushButton(QStringLiteral("Show Campaign Missions"), &window);
     button->setFont(WindowFont(false));
-    const int natural = button->sizeHint().width();
-    button->setGeometry(0, 0, natural * 9 / 10, 25);
+    button->setGeometry(0, 0, ButtonNeeds(*button) - 10, 25);
     FitCaptions(window);
     QVERIFY(ButtonNeeds(*button) <= button->width());
-    QVERIFY(button->font().pointSizeF() < 8.25);
-    QVERIFY(button->font().pointSizeF() >= 6.0);
+    QCOMPARE(button->font().letterSpacingType(), QFont::AbsoluteSpacing);
+    QVERIFY(button->font().letterSpacing() < 0);
+    QVERIFY(button->font().letterSpacing() >= -1.0);
+    QCOMPARE(button->font().pointSizeF(), 8.25);
     QCOMPARE(button->font().family(), QStringLiteral("Tahoma"));
+}
+
+// However tight the button, the letters come no closer than a pixel.
+void TestCaptionFit::hopelessCaptionStopsAtAPixel() {
+    QWidget window;
+    auto* button = new QPushButton(QStringLiteral("Show Campaign Missions"), &window);
+    button->setFont(WindowFont(false));
+    button->setGeometry(0, 0, 40, 25);
+    FitCaptions(window);
+    QCOMPARE(button->font().letterSpacing(), -1.0);
+    QCOMPARE(button->font().pointSizeF(), 8.25);
 }
 
 void TestCaptionFit::fittingCaptionKeepsItsFont() {
@@ -114,6 +127,7 @@ void TestCaptionFit::fittingCaptionKeepsItsFont() {
     label->setGeometry(0, 0, label->sizeHint().width(), 17);
     FitCaptions(window);
     QCOMPARE(label->font().pointSizeF(), 8.25);
+    QCOMPARE(label->font().letterSpacing(), 0.0);
     QVERIFY(label->font().bold());
 }
 

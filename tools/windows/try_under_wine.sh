@@ -42,9 +42,9 @@ trap cleanup EXIT
 # A Wine prefix of its own, made before anything runs in it: a new prefix
 # takes a while to set up. No Mono or Gecko: the program needs neither.
 export WINEPREFIX="$build/wine-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-# Wine takes the Windows code page from the locale: U.S. English gives 1252,
-# the code page of the golden file's "Jürgen".
-export LC_ALL=en_US.UTF-8
+# Wine takes the Windows code page from the locale; Debian's C.UTF-8 gives
+# 1252, the code page of the golden file's "Jürgen", and lets xdotool type it.
+export LC_ALL=C.UTF-8
 if [ ! -d "$WINEPREFIX" ]; then
   started=$SECONDS
   wineboot --init >/dev/null 2>&1
@@ -79,7 +79,8 @@ dismiss_message_box
 if cmp "$folder/Campaigns/bob.cmg" "$golden"; then
   echo "The campaign written under Wine is byte for byte the golden file."
 else
-  fail "the campaign written under Wine differs from $golden"
+  cp "$folder/Campaigns/bob.cmg" "$build/wine-bob.cmg" 2>/dev/null || true
+  fail "the campaign written under Wine, kept as $build/wine-bob.cmg, differs from $golden"
 fi
 
 # 2. The about box.
