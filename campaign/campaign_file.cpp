@@ -9,19 +9,7 @@
 namespace kestavon {
 namespace {
 
-// Where a line's value comes from.
-enum class Source {
-    Fixed,         // the text in the layout
-    Allegiance,
-    NextCampaign,  // a single space when empty
-    Aircraft,
-    Skill,
-    PilotName,     // item n of the pilot list, empty past its end
-    MissionFile,   // item n of the mission list, empty past its end
-    CampaignName,
-    Version,
-    Owner,
-};
+using Source = CampaignSource;
 
 // One row of the layout. A row with a count stands for that many lines,
 // n = 0 to count - 1, with n put in place of the "#" in its section or key.
@@ -83,7 +71,8 @@ std::vector<CampaignLine> CampaignFileLines(const CampaignEntry& entry) {
     std::vector<CampaignLine> lines;
     for (const LayoutRow& row : kLayout) {
         for (std::size_t n = 0; n < row.count; ++n) {
-            lines.push_back({Numbered(row.section, n), Numbered(row.key, n), ValueOf(row, entry, n)});
+            lines.push_back({Numbered(row.section, n), Numbered(row.key, n), ValueOf(row, entry, n),
+                             row.source});
         }
     }
     return lines;

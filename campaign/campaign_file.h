@@ -14,10 +14,25 @@ namespace kestavon {
 inline constexpr std::size_t kPilotSections = 19;  // Pilot.0 to Pilot.18
 inline constexpr std::size_t kMissionKeys = 51;    // mission.0 to mission.50
 
+// Where a line's value comes from.
+enum class CampaignSource {
+    Fixed,         // the text in the layout
+    Allegiance,
+    NextCampaign,  // a single space when empty
+    Aircraft,
+    Skill,
+    PilotName,     // item n of the pilot list, empty past its end
+    MissionFile,   // item n of the mission list, empty past its end
+    CampaignName,
+    Version,
+    Owner,
+};
+
 struct CampaignLine {
     std::string section;
     std::string key;
     std::string value;
+    CampaignSource source;
 };
 
 // The 81 lines of `entry`'s campaign file, in the order they are written.

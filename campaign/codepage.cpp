@@ -25,6 +25,21 @@ char ToWindows1252(char32_t cp) {
     return '?';
 }
 
+void AppendUtf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out.push_back(static_cast<char>(cp));
+    } else if (cp < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    }
+}
+
+constexpr char32_t kReplacementCharacter = 0xFFFD;
+
 constexpr char32_t kMalformed = 0xFFFFFFFF;
 
 // Decodes the UTF-8 sequence at text[pos] and moves pos past it. A malformed
@@ -65,6 +80,20 @@ std::string Utf8ToWindows1252(std::string_view utf8) {
     for (std::size_t pos = 0; pos < utf8.size();) {
         const char32_t cp = DecodeUtf8(utf8, pos);
         out.push_back(cp == kMalformed ? '?' : ToWindows1252(cp));
+    }
+    return out;
+}
+
+std::string Windows1252ToUtf8(std::string_view windows1252) {
+    std::string out;
+    out.reserve(windows1252.size());
+    for (const char byte : windows1252) {
+        const auto c = static_cast<unsigned char>(byte);
+        char32_t cp = c;
+        if (c >= 0x80 && c < 0xA0) {
+            cp = kHighControls[c - 0x80] != 0 ? kHighControls[c - 0x80] : kReplacementCharacter;
+        }
+        AppendUtf8(out, cp);
     }
     return out;
 }

@@ -123,4 +123,20 @@ bool SetProfileKey(std::string& text, std::string_view section, std::string_view
     return true;
 }
 
+std::optional<std::string_view> FindProfileValue(std::string_view text, std::string_view section,
+                                                 std::string_view key) {
+    bool in_section = false;
+    for (std::size_t begin = 0; begin < text.size();) {
+        const Line line = ReadLine(text, begin, in_section);
+        if (line.kind == LineKind::Header) {
+            if (in_section) break;  // the end of the section's first occurrence
+            in_section = SameName(line.name, section);
+        } else if (line.kind == LineKind::Key && SameName(line.name, key)) {
+            return text.substr(line.value_begin, line.content_end - line.value_begin);
+        }
+        begin = line.end;
+    }
+    return std::nullopt;
+}
+
 }  // namespace kestavon
