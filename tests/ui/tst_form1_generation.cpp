@@ -4,12 +4,12 @@
 // folder compared byte for byte with the core's golden files.
 
 #include "application_setup.h"
+#include "campaign_files.h"
 #include "form1_fixture.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -27,19 +27,6 @@ const RecordedMessage kTrouble = {
     "Trouble encountered whe comleing the task.  Either caused by too many blank text fields "
     "or a tamped folder system.",
     16};
-
-QByteArray Golden(const char* name) {
-    QFile file(QDir(QStringLiteral(KESTAVON_CAMPAIGN_FIXTURES)).filePath(QString::fromLatin1(name)));
-    if (!file.open(QIODevice::ReadOnly)) {
-        qFatal("cannot read %s", name);
-    }
-    return file.readAll();
-}
-
-QByteArray Contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Types text key by key; keys beyond ASCII arrive as a key with its text,
 // as from a keyboard layout that has them.

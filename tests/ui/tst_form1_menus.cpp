@@ -74,11 +74,13 @@ private slots:
     void viewReadme();
 };
 
-// Each entry: where it sits, its name, its caption; "-" is a separator.
+// Each entry: where it sits, its name, its caption and its shortcut, if
+// any; "-" is a separator.
 void TestForm1Menus::menuTree() {
     Form1Fixture form;
     const QStringList expected = {
         "mnumain &Main",
+        "  mnuopen &Open Campaign... Ctrl+O",
         "  gencam &Generate Campaign",
         "  mnustripe -",
         "  mnuexit &Exit",
@@ -92,12 +94,15 @@ void TestForm1Menus::menuTree() {
         tree << title->objectName() + ' ' + title->text();
         QVERIFY(title->menu());
         for (QAction* entry : title->menu()->actions()) {
-            tree << "  " + entry->objectName() + ' ' +
-                        (entry->isSeparator() ? QStringLiteral("-") : entry->text());
+            QString line = "  " + entry->objectName() + ' ' +
+                           (entry->isSeparator() ? QStringLiteral("-") : entry->text());
+            if (!entry->shortcut().isEmpty()) {
+                line += ' ' + entry->shortcut().toString(QKeySequence::PortableText);
+            }
+            tree << line;
             QVERIFY(entry->isVisible());
             QVERIFY(entry->isEnabled());
             QVERIFY(!entry->isCheckable());
-            QVERIFY(entry->shortcut().isEmpty());
         }
     }
     QCOMPARE(tree, expected);
