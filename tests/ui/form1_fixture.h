@@ -6,6 +6,7 @@
 #include "form1.h"
 #include "recording_services.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QEvent>
 #include <QStringList>
@@ -35,6 +36,15 @@ struct Form1Fixture {
             qFatal("no control named %s", qPrintable(name));
         }
         return widget;
+    }
+
+    // Picks the menu entry of that name.
+    void Trigger(const char* entry) const {
+        auto* action = window->findChild<QAction*>(QString::fromLatin1(entry));
+        if (!action) {
+            qFatal("no menu entry named %s", entry);
+        }
+        action->trigger();
     }
 
     RecordingServices services;

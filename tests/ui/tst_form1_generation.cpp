@@ -7,7 +7,6 @@
 #include "campaign_files.h"
 #include "form1_fixture.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -98,7 +97,7 @@ void TestForm1Generation::AddTriggers() {
 void TestForm1Generation::Generate(Form1Fixture& form) {
     QFETCH(bool, from_menu);
     if (from_menu) {
-        form.window->findChild<QAction*>(QStringLiteral("gencam"))->trigger();
+        form.Trigger("gencam");
     } else {
         Click(form, "Command1");
     }

@@ -7,7 +7,6 @@
 #include "campaign_files.h"
 #include "form1_fixture.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QDropEvent>
@@ -57,10 +56,6 @@ const QStringList kEmptyState = {
 const QStringList kUntouchedState = {
     "Text1=", "Text4=", "Text3=", "Text50=", "Text51=", "Combo1=", "Combo2=", "List2=", "List1=",
 };
-
-void Trigger(Form1Fixture& form, const char* entry) {
-    form.window->findChild<QAction*>(QString::fromLatin1(entry))->trigger();
-}
 
 // Puts something in every control, to be replaced or kept.
 void TypeSomething(Form1Fixture& form) {
@@ -143,7 +138,7 @@ void TestForm1Opening::openAndGenerateGivesTheSameBytes() {
     Form1Fixture form(QDir::toNativeSeparators(folders.program.path()).toStdString());
     TypeSomething(form);
     form.chosen = folders.Elsewhere("bob.cmg");
-    Trigger(form, "mnuopen");
+    form.Trigger("mnuopen");
 
     QCOMPARE(form.chooser_asked,
              QList<QStringList>({{"Open Campaign",
@@ -163,7 +158,7 @@ void TestForm1Opening::cancelledDialogChangesNothing() {
     Form1Fixture form;
     TypeSomething(form);
     const QStringList before = State(form);
-    Trigger(form, "mnuopen");
+    form.Trigger("mnuopen");
     QCOMPARE(form.chooser_asked.size(), 1);
     QCOMPARE(State(form), before);
     QVERIFY(form.services.messages.isEmpty());
@@ -197,7 +192,7 @@ void TestForm1Opening::badFileWarnsAndChangesNothing() {
     TypeSomething(form);
     const QStringList before = State(form);
     form.chosen = path;
-    Trigger(form, "mnuopen");
+    form.Trigger("mnuopen");
     QCOMPARE(State(form), before);
     QCOMPARE(form.services.messages,
              QList<RecordedMessage>(
@@ -216,7 +211,7 @@ void TestForm1Opening::valuesLongerThanTheirBoxesAreCut() {
                           "[strings]\r\n\"campaign_name_string\"=The Longest Day of the Whole Campaign\r\n"));
     Form1Fixture form;
     form.chosen = path;
-    Trigger(form, "mnuopen");
+    form.Trigger("mnuopen");
     QCOMPARE(State(form),
              QStringList({"Text1=The Longest Day of the Whole C", "Text4=", "Text3=1",
                           "Text50=a_long_campaign", "Text51=",
@@ -250,7 +245,7 @@ void TestForm1Opening::oneMissionChangedChangesOneLine() {
     QVERIFY(WriteContents(folders.Campaign("bob.cmg"), Golden("filled.cmg")));
     Form1Fixture form(QDir::toNativeSeparators(folders.program.path()).toStdString());
     form.chosen = folders.Campaign("bob.cmg");
-    Trigger(form, "mnuopen");
+    form.Trigger("mnuopen");
     form.Control<QPushButton>("Command4")->click();  // Show Campaign Missions
     auto* missions = form.Control<QListWidget>("List1");
     missions->setCurrentRow(1);

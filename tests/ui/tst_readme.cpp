@@ -6,7 +6,6 @@
 #include "application_setup.h"
 #include "form1_fixture.h"
 
-#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -153,7 +152,7 @@ void TestReadme::viewReadmeOpensTheGuide() {
     const QString previous_directory = QDir::currentPath();
     QVERIFY(QDir::setCurrent(elsewhere.path()));
     Form1Fixture form(QDir::toNativeSeparators(kProgramFolder).toStdString());
-    form.window->findChild<QAction*>(QStringLiteral("mnureadme"))->trigger();
+    form.Trigger("mnureadme");
     QDir::setCurrent(previous_directory);
     QCOMPARE(form.opened, QStringList({QDir(kProgramFolder).filePath(QStringLiteral("readme.doc"))}));
 }
