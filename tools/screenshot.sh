@@ -2,17 +2,24 @@
 # Takes screenshots of the real windows under Xvfb with the icewm window
 # manager (it honours the windows' title-bar flags) and writes them as PNG.
 #
-#   tools/screenshot.sh [BUILD_DIR] [OUT_DIR]
+#   tools/screenshot.sh [BUILD_DIR] [OUT_DIR] [SHOT...]
 #
-# Each shot starts the program afresh on an 800 x 600 screen, optionally
+# Each shot starts the program afresh on an 800 x 600 screen (or the
+# SCREEN_SIZE given, such as 1024x768), optionally
 # works it with xdotool, and saves the whole screen, so that the centring
-# shows too. To add a shot, add a line at the end: shoot NAME [STEP...],
-# where each STEP is a function run once the main window has shown.
+# shows too. Named shots are taken alone; without names, all are. To add a
+# shot, add a line at the end: shoot NAME [STEP...], where each STEP is a
+# function run once the main window has shown.
+#
+# The shot "readme" shows the player's guide opened by View Readme, and
+# needs a word processor for .doc files and xdg-open to start it:
+# apt-get install --no-install-recommends libreoffice-writer xdg-utils.
 set -euo pipefail
 
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$top/build}
 out=${2:-$top/docs}
+wanted=("${@:3}")
 program=$build/ui/kestavon
 [ -x "$program" ] || { echo "no program at $program: build first" >&2; exit 1; }
 for tool in Xvfb icewm xdotool import; do
@@ -21,16 +28,17 @@ done
 mkdir -p "$out"
 
 display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 800x600x24 -nolisten tcp &
+Xvfb "$display" -screen 0 "${SCREEN_SIZE:-800x600}x24" -nolisten tcp &
 xvfb_pid=$!
 export DISPLAY=$display
 trap 'kill "$xvfb_pid" 2>/dev/null || true' EXIT
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 
-# Waits until a window with this exact title is mapped and prints its id.
+# Waits until a window whose whole title matches is mapped and prints its
+# id; the second argument is how many tenths of a second to wait (100).
 wait_for_window() {
   local id
-  for _ in $(seq 100); do
+  for _ in $(seq "${2:-100}"); do
     id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.1
@@ -39,8 +47,13 @@ wait_for_window() {
   return 1
 }
 
+# Steps that end what a step started besides the program, run after the shot.
+endings=()
+
 shoot() {
   local name=$1; shift
+  if [ ${#wanted[@]} -gt 0 ] && [[ " ${wanted[*]} " != *" $name "* ]]; then return 0; fi
+  endings=()
   icewm >/dev/null 2>&1 &
   local wm_pid=$!
   sleep 1
@@ -51,6 +64,7 @@ shoot() {
   for step in "$@"; do "$step"; done
   sleep 1
   import -window root "$out/$name.png"
+  for step in "${endings[@]}"; do "$step"; done
   kill "$app_pid" "$wm_pid" 2>/dev/null || true
   wait "$app_pid" "$wm_pid" 2>/dev/null || true
   echo "wrote $out/$name.png"
@@ -67,3 +81,39 @@ open_about_box() {
 }
 
 shoot form2 open_about_box
+
+# Opens the guide with About › View Readme, closes the note shown before it
+# and waits for the word processor to show the document.
+open_readme() {
+  for tool in soffice xdg-open; do
+    command -v "$tool" >/dev/null || { echo "missing $tool: apt-get install --no-install-recommends libreoffice-writer xdg-utils" >&2; return 1; }
+  done
+  xdotool key --clearmodifiers alt+a
+  sleep 0.3
+  xdotool key --clearmodifiers v
+  wait_for_window "Kestavon" >/dev/null
+  xdotool key --clearmodifiers Return
+  local id
+  id=$(wait_for_window "readme.* - LibreOffice Writer" 1800)
+  readme_window=$id
+  endings+=(quit_word_processor)
+  # The word processor's tip of the day, if it shows one, is closed.
+  local tip
+  if tip=$(wait_for_window "Tip of the Day.*" 50 2>/dev/null); then
+    xdotool windowactivate --sync "$tip" key --clearmodifiers Escape
+  fi
+  xdotool windowactivate --sync "$id" windowsize --sync "$id" 100% 100% windowmove "$id" 0 0
+  sleep 2
+}
+
+# Quits the word processor as a user would, so that it leaves no lock on its
+# profile behind, and waits until it has gone.
+quit_word_processor() {
+  local pid
+  pid=$(xdotool getwindowpid "$readme_window")
+  xdotool windowactivate --sync "$readme_window" key --clearmodifiers ctrl+q
+  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || return 0; sleep 0.1; done
+  echo "the word processor did not quit" >&2
+}
+
+shoot readme open_readme
