@@ -14,6 +14,11 @@
 # The shot "readme" shows the player's guide opened by View Readme, and
 # needs a word processor for .doc files and xdg-open to start it:
 # apt-get install --no-install-recommends libreoffice-writer xdg-utils.
+#
+# With QT_SCALE_FACTOR set (1.5, 2, ...) the windows are drawn at that scale
+# on a screen as much larger, and each file name ends in _<factor>x:
+#
+#   QT_SCALE_FACTOR=2 tools/screenshot.sh      # docs/form1_2x.png, ...
 set -euo pipefail
 
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -27,8 +32,13 @@ for tool in Xvfb icewm xdotool import; do
 done
 mkdir -p "$out"
 
+scale=${QT_SCALE_FACTOR:-1}
+suffix=""
+[ "$scale" = 1 ] || suffix="_${scale}x"
+scaled() { awk -v n="$1" -v s="$scale" 'BEGIN { printf "%d", n * s + 0.5 }'; }
+
 display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 "${SCREEN_SIZE:-800x600}x24" -nolisten tcp &
+Xvfb "$display" -screen 0 "${SCREEN_SIZE:-$(scaled 800)x$(scaled 600)}x24" -nolisten tcp &
 xvfb_pid=$!
 export DISPLAY=$display
 trap 'kill "$xvfb_pid" 2>/dev/null || true' EXIT
@@ -63,11 +73,24 @@ shoot() {
   local step
   for step in "$@"; do "$step"; done
   sleep 1
-  import -window root "$out/$name.png"
+  import -window root "$out/$name$suffix.png"
   for step in "${endings[@]}"; do "$step"; done
   kill "$app_pid" "$wm_pid" 2>/dev/null || true
   wait "$app_pid" "$wm_pid" 2>/dev/null || true
-  echo "wrote $out/$name.png"
+  echo "wrote $out/$name$suffix.png"
+}
+
+# Clicks a point of the main window's client area, given in twips from its
+# top-left corner as the window's control table gives positions. The client
+# area, 4830 twips high, ends at the bottom of the window, below the menu bar.
+click_client() {
+  local id height
+  id=$(wait_for_window "Kestavon 2000")
+  eval "$(xdotool getwindowgeometry --shell "$id")"
+  height=$HEIGHT
+  xdotool mousemove --window "$id" "$(scaled $(($1 / 15)))" \
+    $((height - $(scaled 322) + $(scaled $(($2 / 15))))) click 1
+  sleep 0.3
 }
 
 shoot form1
@@ -82,12 +105,28 @@ open_about_box() {
 
 shoot form2 open_about_box
 
+# The Player Variables panel with an aircraft typed, pilots added, the first
+# one selected and the aircraft drop-down open: bold text, and rows whose
+# descenders the selection bar keeps whole.
+fill_player_variables() {
+  click_client 1087 307                     # Show Player Variables
+  click_client 2700 1117                    # Player Aircraft
+  xdotool type "Bf109g"
+  local pilot
+  for pilot in "Gypsy Quigley" "Peggy Jagger" "Bf109g Pilot"; do
+    click_client 2600 1942                  # Player Name
+    xdotool type "$pilot"
+    click_client 4627 1987                  # Add to List
+  done
+  click_client 1000 2377                    # the first pilot
+  click_client 3900 1117                    # the aircraft drop-down's arrow
+}
+
+shoot form1_player fill_player_variables
+
 # Opens the guide with About › View Readme, closes the note shown before it
 # and waits for the word processor to show the document.
 open_readme() {
-  for tool in soffice xdg-open; do
-    command -v "$tool" >/dev/null || { echo "missing $tool: apt-get install --no-install-recommends libreoffice-writer xdg-utils" >&2; return 1; }
-  done
   xdotool key --clearmodifiers alt+a
   sleep 0.3
   xdotool key --clearmodifiers v
@@ -116,4 +155,8 @@ quit_word_processor() {
   echo "the word processor did not quit" >&2
 }
 
-shoot readme open_readme
+if command -v soffice >/dev/null && command -v xdg-open >/dev/null; then
+  shoot readme open_readme
+else
+  echo "readme not shot: apt-get install --no-install-recommends libreoffice-writer xdg-utils" >&2
+fi

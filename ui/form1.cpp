@@ -8,8 +8,11 @@
 #include "form1_controls.h"
 #include "form_controls.h"
 #include "form2.h"
+#include "list_box.h"
 #include "list_editing.h"
+#include "menu_bar_key.h"
 #include "panel_switching.h"
+#include "row_height_delegate.h"
 #include "screen_centring.h"
 #include "single_line_validator.h"
 #include "twips.h"
@@ -89,12 +92,10 @@ QComboBox* MakeComboBox(const ControlSpec& row, QWidget* parent) {
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->setValidator(new SingleLineValidator(combo));
     }
+    combo->setItemDelegate(new RowHeightDelegate(combo));
     combo->addItems(ItemsOf(row.items));
-    if (combo->isEditable()) {
-        combo->setEditText(QString());
-    } else {
-        combo->setCurrentIndex(-1);
-    }
+    // Nothing chosen, so the first Down gives the first item.
+    combo->setCurrentIndex(-1);
     return combo;
 }
 
@@ -112,15 +113,16 @@ QWidget* MakeControl(const ControlSpec& row, QWidget* parent) {
     case ControlKind::EditableCombo:
     case ControlKind::DropDownList:
         return MakeComboBox(row, parent);
-    case ControlKind::ListBox: {
-        auto* list = new QListWidget(parent);
-        list->setSelectionMode(QAbstractItemView::SingleSelection);
-        list->setSortingEnabled(false);
-        return list;
-    }
+    case ControlKind::ListBox:
+        return new ListBox(parent);
     }
     return nullptr;
 }
+
+// The window stands exactly as its table says only where every figure is a
+// whole pixel; a figure between two pixels would be cut short.
+static_assert(InWholePixels(kForm1Controls),
+              "every left, top, width and height of Form1's controls is a multiple of 15 twips");
 
 bool TakesFocus(ControlKind kind) {
     return kind != ControlKind::Label && kind != ControlKind::Frame;
@@ -142,6 +144,7 @@ Form1::Form1(ToolkitServices& services, DocumentOpener opener, FileChooser choos
                    Qt::WindowCloseButtonHint);
     setFont(WindowFont(false));
     BuildMenus();
+    MoveToMenuBarOnF10(*this);
     BuildControls();
     ConnectButtons();
     MakeListsEditable();

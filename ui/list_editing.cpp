@@ -1,5 +1,6 @@
 #include "list_editing.h"
 
+#include "row_height_delegate.h"
 #include "single_line_validator.h"
 
 #include <QAbstractItemModel>
@@ -8,7 +9,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QListWidgetItem>
-#include <QStyledItemDelegate>
 
 #include <algorithm>
 
@@ -16,11 +16,12 @@ namespace kestavon {
 
 namespace {
 
-// The in-place editor: a box like the one the items are typed into.
-class ItemEditorDelegate final : public QStyledItemDelegate {
+// The in-place editor: a box like the one the items are typed into. The
+// rows keep their height of one line.
+class ItemEditorDelegate final : public RowHeightDelegate {
 public:
     ItemEditorDelegate(int max_length, QObject* parent)
-        : QStyledItemDelegate(parent), max_length_(max_length) {}
+        : RowHeightDelegate(parent), max_length_(max_length) {}
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& /*index*/) const override {
