@@ -31,7 +31,13 @@ void SetOnce(std::set<CampaignSource>& set, CampaignSource source, std::string& 
     if (set.insert(source).second) field = std::move(value);
 }
 
-std::string Lowered(std::string text) {
+// The system's description of an error as the end of a sentence: starting
+// in lower case, without the full stop or line ending some systems add.
+std::string AsReason(std::string text) {
+    while (!text.empty() &&
+           (text.back() == '.' || std::isspace(static_cast<unsigned char>(text.back())))) {
+        text.pop_back();
+    }
     if (!text.empty()) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
     return text;
 }
@@ -91,7 +97,7 @@ std::string CampaignReadFailure(const std::filesystem::path& path,
     std::string reason;
     switch (outcome.file) {
         case ProfileReadStatus::CannotRead:
-            reason = Lowered(outcome.error.message());
+            reason = AsReason(outcome.error.message());
             break;
         case ProfileReadStatus::NotAFile:
             reason = std::filesystem::is_directory(path) ? "it is a folder, not a file"
