@@ -1,6 +1,8 @@
 // The writer against what a player's folder may hold: read-only files,
-// links, pipes, a temporary file left by a crash, a file-size limit, and a
-// second writer of the same file at the same time. Run as root, as CI does.
+// links, pipes, a file-size limit, and a second writer of the same file at
+// the same time. Run as root, as CI does. (A temporary file left by a crash
+// and a second writer in the same process: profile_writer_test.cpp, which
+// runs on Windows too.)
 #include "profile_writer.h"
 
 #include "temporary_folder.h"
@@ -11,6 +13,7 @@
 #include <chrono>
 #include <string>
 
+// Links, pipes, file-size limits and a second process are POSIX's.
 #ifndef _WIN32
 #include "file_size_limit.h"
 
@@ -23,6 +26,7 @@
 namespace kestavon {
 namespace {
 
+#ifndef _WIN32
 using testing::ReadBytes;
 using testing::TemporaryFolder;
 using testing::WriteBytes;
@@ -41,7 +45,6 @@ enum class Situation {
     DanglingLinkIntoMissingFolder,
     LinkLoop,
     NamedPipe,
-    LeftoverTemporaryFile,
     FileSizeLimit,
 };
 
@@ -61,7 +64,6 @@ void PrintTo(const PathCase& c, std::ostream* out) { *out << c.name; }
 
 class PathCaseTest : public ::testing::TestWithParam<PathCase> {};
 
-#ifndef _WIN32
 void Prepare(Situation situation, const TemporaryFolder& top) {
     const fs::path bob = top / "Campaigns/bob.cmg";
     switch (situation) {
@@ -84,10 +86,6 @@ void Prepare(Situation situation, const TemporaryFolder& top) {
             break;
         case Situation::NamedPipe:
             ASSERT_EQ(mkfifo(bob.c_str(), 0644), 0);
-            break;
-        case Situation::LeftoverTemporaryFile:
-            WriteBytes(bob, kOld);
-            WriteBytes(top / "Campaigns/.bob.cmg.tmp", "[Player]\r\nski");
             break;
         case Situation::FileSizeLimit:
             WriteBytes(bob, kOld);
@@ -121,7 +119,7 @@ TEST_P(PathCaseTest, GivesItsOutcomeAndLeavesTheFilesAsExpected) {
     EXPECT_EQ(TemporaryFolder::ListingOf(top / "Campaigns"), c.campaigns);
     EXPECT_EQ(TemporaryFolder::ListingOf(top / "Other"), c.other);
     if (c.situation != Situation::ReadOnlyByMode && c.situation != Situation::NamedPipe &&
-        c.situation != Situation::LeftoverTemporaryFile && c.situation != Situation::FileSizeLimit) {
+        c.situation != Situation::FileSizeLimit) {
         EXPECT_TRUE(fs::is_symlink(top / "Campaigns/bob.cmg"));
     }
 }
@@ -141,8 +139,6 @@ INSTANTIATE_TEST_SUITE_P(
                  "Other/none", "", "bob.cmg\n", ""},
         PathCase{"NamedPipeFailsAtOnce", Situation::NamedPipe, ProfileWriteStatus::NotAFile, ENODEV,
                  "Campaigns/bob.cmg", "Other/none", "", "bob.cmg\n", ""},
-        PathCase{"LeftoverTemporaryFileIsTakenOver", Situation::LeftoverTemporaryFile, ProfileWriteStatus::Set,
-                 0, nullptr, "Campaigns/bob.cmg", kNew, "bob.cmg\n", ""},
         PathCase{"FileSizeLimitWithTheSignalAtItsDefault", Situation::FileSizeLimit,
                  ProfileWriteStatus::CannotWrite, EFBIG, "Campaigns/bob.cmg", "Campaigns/bob.cmg", kOld,
                  "bob.cmg\n", ""}),

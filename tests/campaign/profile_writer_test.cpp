@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 
 #ifndef _WIN32
 #include "file_size_limit.h"
@@ -17,7 +18,6 @@
 namespace kestavon {
 namespace {
 
-using testing::FileSizeLimit;
 using testing::ReadBytes;
 using testing::TemporaryFolder;
 using testing::WriteBytes;
@@ -54,6 +54,8 @@ TEST(WriteProfileString, PathThatIsAFolderFails) {
 }
 
 #ifndef _WIN32
+using testing::FileSizeLimit;
+
 TEST(WriteProfileString, WriteCutShortBySizeLimitLeavesOldFile) {
     TemporaryFolder folder;
     const auto path = folder / "old.cmg";
@@ -163,6 +165,34 @@ TEST(ProfileFile, NothingSetCreatesNoFile) {
     EXPECT_EQ(file.Set("A", "", "v").status, ProfileWriteStatus::RefusedInput);
     EXPECT_EQ(file.Save().status, ProfileWriteStatus::Unchanged);
     EXPECT_EQ(folder.Listing(), "");
+}
+
+TEST(ProfileFile, HeldFileMakesASecondWriterGiveUpAfterItsWait) {
+    TemporaryFolder folder;
+    const auto path = folder / "old.cmg";
+    WriteBytes(path, kExisting);
+    ProfileFile first(path);
+    EXPECT_EQ(first.Set("Player", "skill", "1").status, ProfileWriteStatus::Set);
+    {
+        ProfileFile second(path, std::chrono::milliseconds(100));
+        const ProfileWriteOutcome outcome = second.Set("Player", "skill", "2");
+        EXPECT_EQ(outcome.status, ProfileWriteStatus::Locked);
+        EXPECT_EQ(outcome.path, path);
+    }
+    EXPECT_EQ(first.Save().status, ProfileWriteStatus::Set);
+    EXPECT_EQ(SetProfileString("Player", "aircraft", "B17", path).status, ProfileWriteStatus::Set);
+    EXPECT_EQ(ReadBytes(path), "; kept\r\n[Player]\r\naircraft=B17\r\nskill=1\r\n");
+    EXPECT_EQ(folder.Listing(), "old.cmg\n");
+}
+
+TEST(ProfileFile, TemporaryFileLeftByACrashIsTakenOver) {
+    TemporaryFolder folder;
+    const auto path = folder / "old.cmg";
+    WriteBytes(path, kExisting);
+    WriteBytes(folder / ".old.cmg.tmp", "; kept\r\n[Pla");
+    EXPECT_EQ(WriteProfileString("Player", "skill", "2", path), 1);
+    EXPECT_EQ(ReadBytes(path), "; kept\r\n[Player]\r\naircraft=P38\r\nskill=2\r\n");
+    EXPECT_EQ(folder.Listing(), "old.cmg\n");
 }
 
 TEST(ProfileFile, UnreadableFileRefusesEverySetAndSave) {
