@@ -46,6 +46,17 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"MalformedUtf8", "a\xC3" "b\xFF", "a?b?"}),
     [](const auto& row) { return std::string(row.param.name); });
 
+#ifdef _WIN32
+// On Windows the text goes to the code page the system is set to, as the
+// platform's own conversion gives it: a Polish system keeps "Ł" and "Ż".
+TEST(SystemCodePage, IsTheOneWindowsIsSetTo) {
+    if (GetACP() != 1250) GTEST_SKIP() << "needs a Central European system code page (1250)";
+    EXPECT_EQ(FromUtf8("\u0141ukasz \u017bak \u00e9 \u65e5", TextEncoding::SystemCodePage),
+              "\xA3ukasz \xAF" "ak \xE9 ?");
+    EXPECT_TRUE(SameNameIgnoringCase("\xA3\xD3" "D\x8F", "\xB3\xF3" "d\x9F", TextEncoding::SystemCodePage));
+}
+#endif
+
 TEST(Utf8Text, IsStoredAsItStandsWithMalformedSequencesReplaced) {
     EXPECT_EQ(FromUtf8("caf\u00e9 \u0141 \u65e5", TextEncoding::Utf8), "caf\u00e9 \u0141 \u65e5");
     EXPECT_EQ(FromUtf8("a\xC3" "b", TextEncoding::Utf8), "a?b");
