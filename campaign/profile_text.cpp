@@ -1,6 +1,8 @@
 #include "profile_text.h"
 
+#include <cstdint>
 #include <cstring>
+
 
 namespace kestavon {
 namespace {
@@ -14,6 +16,25 @@ std::size_t ContentStart(std::string_view text, std::size_t begin) {
         return kUtf8ByteOrderMark.size();
     }
     return begin;
+}
+
+// The first CR or LF at or after `from`, or the text's size. Eight bytes
+// are looked at a time: finding line ends is most of the work on a large
+// file, and lines are too short for a library search to pay.
+std::size_t LineBreakAt(std::string_view text, std::size_t from) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+    const auto holds = [](std::uint64_t word, char byte) {
+        const std::uint64_t x = word ^ (kOnes * static_cast<unsigned char>(byte));
+        return ((x - kOnes) & ~x & kHighBits) != 0;
+    };
+    for (; from + 8 <= text.size(); from += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + from, sizeof word);
+        if (holds(word, '\n') || holds(word, '\r')) break;
+    }
+    while (from < text.size() && text[from] != '\n' && text[from] != '\r') ++from;
+    return from;
 }
 
 // The line ending that lines added to `text` get: that of its first line.
@@ -51,42 +72,36 @@ std::string_view TrimBlanks(std::string_view s) {
 
 ProfileLine ReadProfileLine(std::string_view text, std::size_t begin, bool keys_wanted) {
     ProfileLine line;
-    // The line ends at the first LF, or at a CR before it that no LF follows.
-    const std::size_t newline = text.find('\n', begin);
-    const std::size_t limit = newline == std::string_view::npos ? text.size() : newline;
-    const void* found = std::memchr(text.data() + begin, '\r', limit - begin);
-    const std::size_t cr =
-        found == nullptr ? limit : static_cast<std::size_t>(static_cast<const char*>(found) - text.data());
-    if (cr + 1 < limit || (cr < limit && newline == std::string_view::npos)) {
-        line.content_end = cr;
-        line.end = cr + 1;
-    } else {
-        line.end = newline == std::string_view::npos ? text.size() : newline + 1;
-        line.content_end = limit > begin && text[limit - 1] == '\r' ? limit - 1 : limit;
-    }
+    // The line ends at the first LF or CR; a CR right before an LF belongs
+    // to the same line ending.
+    const std::size_t end = LineBreakAt(text, begin);
+    line.content_end = end;
+    line.end = end == text.size() ? end : end + 1;
+    if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n') ++line.end;
 
-    const std::size_t start = ContentStart(text, begin);
-    const std::string_view content =
-        text.substr(start, line.content_end > start ? line.content_end - start : 0);
-    const std::string_view trimmed = TrimBlanks(content);
-    if (trimmed.empty() || trimmed.front() == ';' || trimmed.front() == '#') return line;
-
-    if (trimmed.front() == '[') {
-        const std::size_t close = trimmed.find(']');
-        if (close != std::string_view::npos) {
+    const std::size_t start = begin == 0 ? ContentStart(text, 0) : begin;
+    std::size_t first = start;
+    while (first < line.content_end && IsBlank(text[first])) ++first;
+    if (first >= line.content_end) return line;
+    const char lead = text[first];
+    if (lead == ';' || lead == '#') return line;
+    if (lead == '[') {
+        const std::size_t close = text.find(']', first);
+        if (close < line.content_end) {
             line.kind = ProfileLineKind::Header;
-            line.name = TrimBlanks(trimmed.substr(1, close - 1));
+            line.name = TrimBlanks(text.substr(first + 1, close - first - 1));
         }
         return line;
     }
     if (!keys_wanted) return line;
+    const std::string_view content = text.substr(first, line.content_end - first);
     const std::size_t equals = content.find('=');
     if (equals != std::string_view::npos) {
         const std::string_view name = TrimBlanks(content.substr(0, equals));
         if (!name.empty()) {
             line.kind = ProfileLineKind::Key;
             line.name = name;
-            line.value_begin = start + equals + 1;
+            line.value_begin = first + equals + 1;
         }
     }
     return line;
