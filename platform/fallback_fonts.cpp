@@ -1,10 +1,11 @@
 #include "fallback_fonts.h"
 
+#include "design_scale.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QString>
-#include <QStringList>
 
 namespace kestavon {
 
@@ -12,9 +13,17 @@ namespace {
 
 const QString kTahoma = QStringLiteral("Tahoma");
 
-// Where Debian's fonts-wine puts its Tahoma, regular and bold.
+// Where Debian's fonts-wine puts its Tahoma.
 const char* const kFallbackFolder = "/usr/share/wine/fonts";
-const char* const kFallbackFiles[] = {"tahoma.ttf", "tahomabd.ttf"};
+const char* const kRegularFile = "tahoma.ttf";
+const char* const kBoldFile = "tahomabd.ttf";
+
+void AddFont(const QDir& folder, const char* file) {
+    const QString path = folder.filePath(QString::fromLatin1(file));
+    if (QFileInfo::exists(path)) {
+        QFontDatabase::addApplicationFont(path);
+    }
+}
 
 }  // namespace
 
@@ -23,11 +32,13 @@ bool EnsureTahoma() {
         return true;
     }
     const QDir folder(QString::fromLatin1(kFallbackFolder));
-    for (const char* file : kFallbackFiles) {
-        const QString path = folder.filePath(QString::fromLatin1(file));
-        if (QFileInfo::exists(path)) {
-            QFontDatabase::addApplicationFont(path);
-        }
+    AddFont(folder, kRegularFile);
+    // The stand-in's bold is bold only in its bitmaps, which serve the design
+    // scale alone; its bold outlines are as thin as the regular ones. At any
+    // other scale bold text is drawn from the regular outlines, which the
+    // font engine thickens when no bold face is at hand.
+    if (AtDesignScale()) {
+        AddFont(folder, kBoldFile);
     }
     return QFontDatabase::hasFamily(kTahoma);
 }

@@ -6,8 +6,8 @@
 
 namespace kestavon {
 
-// Call once after the QGuiApplication exists. Returns whether a font named
-// Tahoma is available afterwards.
+// Call once after the QGuiApplication exists, before any text is drawn.
+// Returns whether a font named Tahoma is available afterwards.
 bool EnsureTahoma();
 
 }  // namespace kestavon

@@ -1,7 +1,11 @@
 #include "application_style.h"
 
 #include <QIcon>
+#include <QMainWindow>
+#include <QPainter>
 #include <QString>
+#include <QStyleOption>
+#include <QWidget>
 
 namespace kestavon {
 
@@ -16,6 +20,24 @@ QIcon ApplicationStyle::standardIcon(StandardPixmap standard_icon, const QStyleO
         return QIcon();
     }
     return QProxyStyle::standardIcon(standard_icon, option, widget);
+}
+
+// The Windows style rules a main window's menu bar off with a dark line along
+// its bottom, drawn with the bar's empty area, which is clipped to leave out
+// the menu titles. At a fractional scale the titles' areas round outward onto
+// the line's device pixels and cut it short under the titles. The titles are
+// drawn by then, so the line is drawn again, whole, across the bar.
+void ApplicationStyle::drawControl(ControlElement element, const QStyleOption* option,
+                                   QPainter* painter, const QWidget* widget) const {
+    QProxyStyle::drawControl(element, option, painter, widget);
+    if (element == CE_MenuBarEmptyArea && widget &&
+        qobject_cast<const QMainWindow*>(widget->parentWidget())) {
+        painter->save();
+        painter->setClipping(false);
+        painter->setPen(option->palette.dark().color());
+        painter->drawLine(option->rect.bottomLeft(), option->rect.bottomRight());
+        painter->restore();
+    }
 }
 
 }  // namespace kestavon

@@ -1,5 +1,6 @@
 // The widget style of the program's windows: Qt's "Windows" style, less the
-// arrow image of a menu bar's overflow button.
+// arrow image of a menu bar's overflow button, with the line under the menu
+// bar drawn whole at every scale.
 #pragma once
 
 #include <QProxyStyle>
@@ -13,6 +14,9 @@ public:
     // The Windows style's icons, except none for a menu bar's overflow button.
     QIcon standardIcon(StandardPixmap standard_icon, const QStyleOption* option,
                        const QWidget* widget) const override;
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override;
 };
 
 }  // namespace kestavon

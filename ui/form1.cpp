@@ -6,7 +6,10 @@
 #include "form1_controls.h"
 #include "form_controls.h"
 #include "form2.h"
+#include "list_box.h"
+#include "menu_bar_key.h"
 #include "panel_switching.h"
+#include "row_height_delegate.h"
 #include "screen_centring.h"
 #include "single_line_validator.h"
 #include "twips.h"
@@ -83,12 +86,10 @@ QComboBox* MakeComboBox(const ControlSpec& row, QWidget* parent) {
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->setValidator(new SingleLineValidator(combo));
     }
+    combo->setItemDelegate(new RowHeightDelegate(combo));
     combo->addItems(ItemsOf(row.items));
-    if (combo->isEditable()) {
-        combo->setEditText(QString());
-    } else {
-        combo->setCurrentIndex(-1);
-    }
+    // Nothing chosen, so the first Down gives the first item.
+    combo->setCurrentIndex(-1);
     return combo;
 }
 
@@ -106,15 +107,16 @@ QWidget* MakeControl(const ControlSpec& row, QWidget* parent) {
     case ControlKind::EditableCombo:
     case ControlKind::DropDownList:
         return MakeComboBox(row, parent);
-    case ControlKind::ListBox: {
-        auto* list = new QListWidget(parent);
-        list->setSelectionMode(QAbstractItemView::SingleSelection);
-        list->setSortingEnabled(false);
-        return list;
-    }
+    case ControlKind::ListBox:
+        return new ListBox(parent);
     }
     return nullptr;
 }
+
+// The window stands exactly as its table says only where every figure is a
+// whole pixel; a figure between two pixels would be cut short.
+static_assert(InWholePixels(kForm1Controls),
+              "every left, top, width and height of Form1's controls is a multiple of 15 twips");
 
 bool TakesFocus(ControlKind kind) {
     return kind != ControlKind::Label && kind != ControlKind::Frame;
@@ -132,6 +134,7 @@ Form1::Form1(ToolkitServices& services, DocumentOpener opener, QWidget* parent)
                    Qt::WindowCloseButtonHint);
     setFont(WindowFont(false));
     BuildMenus();
+    MoveToMenuBarOnF10(*this);
     BuildControls();
     ConnectButtons();
     layout()->setSizeConstraint(QLayout::SetFixedSize);

@@ -23,6 +23,11 @@ namespace {
 // same number.
 constexpr char16_t kCopyrightSign = 169;
 
+// The box stands exactly as its table says only where every figure is a
+// whole pixel.
+static_assert(InWholePixels(kForm2Controls),
+              "every left, top, width and height of Form2's controls is a multiple of 15 twips");
+
 QWidget* MakeControl(const Form2ControlSpec& row, QWidget* parent) {
     const QString caption = QString::fromUtf8(row.caption ? row.caption : "");
     switch (row.kind) {

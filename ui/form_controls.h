@@ -11,8 +11,9 @@ namespace kestavon {
 // A left-aligned label that keeps the size it is given.
 QLabel* MakeLabel(const QString& caption, QWidget* parent);
 
-// A command button that is neither the default nor the cancel button: Enter
-// and Escape do not press it, only a click or the space bar.
+// A command button as on Windows: a click, the space bar, or Return or Enter
+// while it has the focus press it. It is neither the default nor the cancel
+// button, so Return and Enter in another control, and Escape, press nothing.
 QPushButton* MakeCommandButton(const QString& caption, QWidget* parent);
 
 }  // namespace kestavon

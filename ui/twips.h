@@ -6,6 +6,7 @@
 #include <QRect>
 
 #include <cmath>
+#include <initializer_list>
 
 namespace kestavon {
 
@@ -18,6 +19,20 @@ constexpr int PixelsToTwips(int pixels) { return pixels * kTwipsPerPixel; }
 // whole pixel the toolkit can place a window at.
 inline int TwipsToNearestPixel(double twips) {
     return static_cast<int>(std::lround(twips / kTwipsPerPixel));
+}
+
+// Whether every control of a window's table stands on whole pixels at 96
+// dots per inch: left, top, width and height each a multiple of 15 twips.
+template <typename Rows>
+constexpr bool InWholePixels(const Rows& rows) {
+    for (const auto& row : rows) {
+        for (const int figure : {row.left, row.top, row.width, row.height}) {
+            if (figure % kTwipsPerPixel != 0) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 inline QRect TwipsRect(int left, int top, int width, int height) {

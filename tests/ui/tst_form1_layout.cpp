@@ -1,11 +1,10 @@
-// The main window as it opens: every control where its table row puts it,
-// with its font, colour, limit and items; captions that fit; no overlaps;
+// The main window as it opens: every control where the window's table of
+// controls puts it, with its kind, caption, font, colour, limit and items,
+// checked against the figures written here; captions that fit; no overlaps;
 // the tab order; the fixed window and its centring; single-line boxes.
 
 #include "application_setup.h"
-#include "form1_controls.h"
 #include "form1_fixture.h"
-#include "twips.h"
 #include "window_centring.h"
 
 #include <QClipboard>
@@ -28,45 +27,108 @@ using namespace kestavon;
 
 namespace {
 
-const ControlSpec* Row(const QString& name) {
-    for (const ControlSpec& row : kForm1Controls) {
-        if (name == QLatin1String(row.name)) {
-            return &row;
-        }
-    }
-    return nullptr;
+constexpr int kTwipsPerPixel = 15;
+
+enum class Kind { Button, Panel, Label, TextBox, EditableCombo, DropDownList, ListBox };
+enum class Back { Default, PaleYellow, White };
+
+struct Expected {
+    const char* name;
+    Kind kind;
+    const char* container;  // "client": the window's client area
+    const char* caption;    // nullptr: none
+    int left;               // twips, from the container's top-left corner
+    int top;
+    int width;
+    int height;
+    bool bold;
+    Back back;
+    int max_length;  // 0: no limit
+    bool centred;
+    bool shows_at_start;  // the control's own visibility
+};
+
+// Every control of the main window with the figures it must have.
+const Expected kControls[] = {
+    // name      kind                 container  caption                  left  top   width height bold  back              max centred shows
+    {"Command3", Kind::Button,        "client",  "Show Player Variables",  120,  120, 1935,  375, false, Back::Default,     0, false, true},
+    {"Command7", Kind::Button,        "client",  "Hide Player Variables",  120,  120, 1935,  375, false, Back::Default,     0, false, false},
+    {"Command4", Kind::Button,        "client",  "Show Campaign Missions", 2160, 120, 1935,  375, false, Back::Default,     0, false, true},
+    {"Command8", Kind::Button,        "client",  "Hide Campaign Missions", 2160, 120, 1935,  375, false, Back::Default,     0, false, false},
+    {"Frame1",   Kind::Panel,         "client",  "General Variables",      120,  600, 5415, 3015, true,  Back::Default,     0, false, true},
+    {"Label1",   Kind::Label,         "Frame1",  "Campaign Name:",         120,  360, 1335,  255, false, Back::Default,     0, false, true},
+    {"Text1",    Kind::TextBox,       "Frame1",  nullptr,                 1560,  360, 3735,  285, true,  Back::PaleYellow, 30, false, true},
+    {"Label13",  Kind::Label,         "Frame1",  "Next Campaign:",         120,  720, 1575,  255, false, Back::Default,     0, false, true},
+    {"Text4",    Kind::TextBox,       "Frame1",  nullptr,                 1560,  720, 3735,  285, true,  Back::PaleYellow,  0, false, true},
+    {"Label2",   Kind::Label,         "Frame1",  "Allegiance:",            120, 1080, 1335,  255, false, Back::Default,     0, false, true},
+    {"Text3",    Kind::TextBox,       "Frame1",  nullptr,                 1560, 1080,  615,  285, true,  Back::PaleYellow,  1, true,  true},
+    {"Frame2",   Kind::Panel,         "client",  "Campaign Missions",      120,  600, 5415, 3015, true,  Back::Default,     0, false, false},
+    {"Label3",   Kind::Label,         "Frame2",  "Mission Filename:",      120,  360, 1455,  255, false, Back::Default,     0, false, true},
+    {"Text2",    Kind::TextBox,       "Frame2",  nullptr,                 1560,  360, 2055,  285, true,  Back::PaleYellow, 15, false, true},
+    {"Command2", Kind::Button,        "Frame2",  "Add to List",           3720,  360, 1575,  375, false, Back::Default,     0, false, true},
+    {"List1",    Kind::ListBox,       "Frame2",  nullptr,                  120,  840, 5175, 2010, true,  Back::PaleYellow,  0, false, true},
+    {"Frame3",   Kind::Panel,         "client",  "Player Variables",       120,  600, 5415, 3015, true,  Back::Default,     0, false, false},
+    {"Label10",  Kind::Label,         "Frame3",  "Player Aircraft:",       120,  360, 1215,  255, false, Back::Default,     0, false, true},
+    {"Combo1",   Kind::EditableCombo, "Frame3",  nullptr,                 1440,  360, 2415,  315, true,  Back::PaleYellow,  0, false, true},
+    {"Label16",  Kind::Label,         "Frame3",  "Skill:",                 120,  720,  375,  255, false, Back::Default,     0, false, true},
+    {"Combo2",   Kind::DropDownList,  "Frame3",  nullptr,                 1440,  720,  735,  315, true,  Back::PaleYellow,  0, false, true},
+    {"Label17",  Kind::Label,         "Frame3",  "Player Name:",           120, 1200, 1095,  255, false, Back::Default,     0, false, true},
+    {"Text5",    Kind::TextBox,       "Frame3",  nullptr,                 1440, 1200, 2175,  285, true,  Back::PaleYellow,  0, false, true},
+    {"Command6", Kind::Button,        "Frame3",  "Add to List",           3720, 1200, 1575,  375, false, Back::Default,     0, false, true},
+    {"List2",    Kind::ListBox,       "Frame3",  nullptr,                  120, 1680, 5175, 1230, true,  Back::PaleYellow,  0, false, true},
+    {"Label8",   Kind::Label,         "client",  "Save As:",               120, 3840,  855,  255, false, Back::Default,     0, false, true},
+    {"Text50",   Kind::TextBox,       "client",  nullptr,                 1080, 3840, 2535,  285, true,  Back::White,      15, false, true},
+    {"Label9",   Kind::Label,         "client",  "Your Name:",             120, 4200, 1335,  255, false, Back::Default,     0, false, true},
+    {"Text51",   Kind::TextBox,       "client",  nullptr,                 1080, 4200, 2535,  285, true,  Back::White,       0, false, true},
+    {"Command1", Kind::Button,        "client",  "Generate Campaign",     3840, 3840, 1695,  375, false, Back::White,       0, false, true},
+    {"Command5", Kind::Button,        "client",  "Exit Kestavon",         3840, 4320, 1695,  375, false, Back::Default,     0, false, true},
+};
+
+bool IsControl(const QString& name) {
+    return std::any_of(std::begin(kControls), std::end(kControls),
+                       [&name](const Expected& row) { return name == QLatin1String(row.name); });
 }
 
-QRect TwipsOf(const QRect& pixels) {
-    return QRect(PixelsToTwips(pixels.x()), PixelsToTwips(pixels.y()),
-                 PixelsToTwips(pixels.width()), PixelsToTwips(pixels.height()));
-}
-
-bool IsOfKind(QWidget* widget, ControlKind kind) {
+bool IsOfKind(QWidget* widget, Kind kind) {
     switch (kind) {
-    case ControlKind::CommandButton:
+    case Kind::Button:
         return qobject_cast<QPushButton*>(widget);
-    case ControlKind::Frame:
+    case Kind::Panel:
         return qobject_cast<QGroupBox*>(widget);
-    case ControlKind::Label:
+    case Kind::Label:
         return qobject_cast<QLabel*>(widget);
-    case ControlKind::TextBox:
+    case Kind::TextBox:
         return qobject_cast<QLineEdit*>(widget);
-    case ControlKind::EditableCombo: {
+    case Kind::EditableCombo: {
         auto* combo = qobject_cast<QComboBox*>(widget);
         return combo && combo->isEditable();
     }
-    case ControlKind::DropDownList: {
+    case Kind::DropDownList: {
         auto* combo = qobject_cast<QComboBox*>(widget);
         return combo && !combo->isEditable();
     }
-    case ControlKind::ListBox:
+    case Kind::ListBox:
         return qobject_cast<QListWidget*>(widget);
     }
     return false;
 }
 
+QString CaptionOf(QWidget* widget) {
+    if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        return button->text();
+    }
+    if (auto* panel = qobject_cast<QGroupBox*>(widget)) {
+        return panel->title();
+    }
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        return label->text();
+    }
+    return QString();
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(const Expected*)
 
 class TestForm1Layout : public QObject {
     Q_OBJECT
@@ -95,45 +157,47 @@ private slots:
 };
 
 void TestForm1Layout::control_data() {
-    QTest::addColumn<QString>("name");
-    for (const ControlSpec& row : kForm1Controls) {
-        QTest::newRow(row.name) << QString::fromLatin1(row.name);
+    QTest::addColumn<const Expected*>("expected");
+    for (const Expected& row : kControls) {
+        QTest::newRow(row.name) << &row;
     }
 }
 
 void TestForm1Layout::control() {
-    QFETCH(QString, name);
-    const ControlSpec& row = *Row(name);
+    QFETCH(const Expected*, expected);
     Form1Fixture form;
-    auto* widget = form.Control<QWidget>(name);
+    auto* widget = form.Control<QWidget>(QString::fromLatin1(expected->name));
 
-    QVERIFY(IsOfKind(widget, row.kind));
-    const QString container = row.container ? QString::fromLatin1(row.container)
-                                             : QStringLiteral("client");
-    QCOMPARE(widget->parentWidget()->objectName(), container);
-    QCOMPARE(TwipsOf(widget->geometry()), QRect(row.left, row.top, row.width, row.height));
-    QCOMPARE(widget->isHidden(), !row.visible);
+    QVERIFY(IsOfKind(widget, expected->kind));
+    QCOMPARE(widget->parentWidget()->objectName(), QString::fromLatin1(expected->container));
+    for (const int figure : {expected->left, expected->top, expected->width, expected->height}) {
+        QCOMPARE(figure % kTwipsPerPixel, 0);
+    }
+    QCOMPARE(widget->geometry(),
+             QRect(expected->left / kTwipsPerPixel, expected->top / kTwipsPerPixel,
+                   expected->width / kTwipsPerPixel, expected->height / kTwipsPerPixel));
+    QCOMPARE(widget->isHidden(), !expected->shows_at_start);
+    QCOMPARE(CaptionOf(widget), QString::fromLatin1(expected->caption ? expected->caption : ""));
 
     const QFontInfo font(widget->font());
     QCOMPARE(font.family(), QStringLiteral("Tahoma"));
     QCOMPARE(widget->font().pointSizeF(), 8.25);
-    QCOMPARE(widget->font().weight(), row.bold ? QFont::Bold : QFont::Normal);
+    QCOMPARE(widget->font().weight(), expected->bold ? QFont::Bold : QFont::Normal);
     QCOMPARE(widget->font().italic(), false);
 
-    const QColor expected_back = row.back_colour == BackColour::PaleYellow ? QColor(255, 255, 192)
-                                 : row.back_colour == BackColour::White    ? QColor(255, 255, 255)
-                                                                            : QColor();
+    const QColor expected_back = expected->back == Back::PaleYellow ? QColor(255, 255, 192)
+                                 : expected->back == Back::White    ? QColor(255, 255, 255)
+                                                                     : QColor();
     if (expected_back.isValid()) {
-        const QPalette::ColorRole role = row.kind == ControlKind::CommandButton
-                                             ? QPalette::Button
-                                             : QPalette::Base;
+        const QPalette::ColorRole role =
+            expected->kind == Kind::Button ? QPalette::Button : QPalette::Base;
         QCOMPARE(widget->palette().color(role), expected_back);
     }
 
     if (auto* box = qobject_cast<QLineEdit*>(widget)) {
-        QCOMPARE(box->maxLength(), row.max_length > 0 ? row.max_length : 32767);
+        QCOMPARE(box->maxLength(), expected->max_length > 0 ? expected->max_length : 32767);
         QCOMPARE(box->alignment() & Qt::AlignHorizontal_Mask,
-                 row.centred ? Qt::AlignHCenter : Qt::AlignLeft);
+                 expected->centred ? Qt::AlignHCenter : Qt::AlignLeft);
         QVERIFY(box->text().isEmpty());
     }
     if (auto* button = qobject_cast<QPushButton*>(widget)) {
@@ -148,10 +212,10 @@ void TestForm1Layout::control() {
 }
 
 void TestForm1Layout::captionFits_data() {
-    QTest::addColumn<QString>("name");
-    for (const ControlSpec& row : kForm1Controls) {
+    QTest::addColumn<const Expected*>("expected");
+    for (const Expected& row : kControls) {
         if (row.caption) {
-            QTest::newRow(row.name) << QString::fromLatin1(row.name);
+            QTest::newRow(row.name) << &row;
         }
     }
 }
@@ -160,31 +224,39 @@ void TestForm1Layout::captionFits_data() {
 // gives it: a label its whole width, a button its face inside the bevel and
 // margin, a panel its frame line less the corners.
 void TestForm1Layout::captionFits() {
-    QFETCH(QString, name);
-    const ControlSpec& row = *Row(name);
+    QFETCH(const Expected*, expected);
     Form1Fixture form;
-    auto* widget = form.Control<QWidget>(name);
-    const int text_width =
-        QFontMetrics(widget->font()).horizontalAdvance(QString::fromLatin1(row.caption));
-    const int margin = row.kind == ControlKind::CommandButton ? 8
-                       : row.kind == ControlKind::Frame       ? 16
-                                                               : 0;
+    auto* widget = form.Control<QWidget>(QString::fromLatin1(expected->name));
+    const int text_width = QFontMetrics(widget->font())
+                               .horizontalAdvance(QString::fromLatin1(expected->caption));
+    const int margin = expected->kind == Kind::Button  ? 8
+                       : expected->kind == Kind::Panel ? 16
+                                                       : 0;
     QVERIFY2(text_width <= widget->width() - margin,
              qPrintable(QStringLiteral("%1 px of caption in %2 px").arg(text_width).arg(
                  widget->width() - margin)));
     QVERIFY(QFontMetrics(widget->font()).height() <= widget->height());
 }
 
+// The window holds these 31 named controls and no other.
 void TestForm1Layout::allThirtyOneControls() {
-    QCOMPARE(std::size(kForm1Controls), std::size_t{31});
-    QList<int> tab_indexes;
-    for (const ControlSpec& row : kForm1Controls) {
-        tab_indexes << row.tab_index;
+    Form1Fixture form;
+    QStringList names;
+    for (const QWidget* widget :
+         form.window->centralWidget()->findChildren<QWidget*>()) {
+        const QString name = widget->objectName();
+        if (!name.isEmpty() && !name.startsWith(QLatin1String("qt_"))) {
+            names << name;
+        }
     }
-    std::sort(tab_indexes.begin(), tab_indexes.end());
-    for (int i = 0; i < tab_indexes.size(); ++i) {
-        QCOMPARE(tab_indexes[i], i);
+    QStringList expected;
+    for (const Expected& row : kControls) {
+        expected << QString::fromLatin1(row.name);
     }
+    names.sort();
+    expected.sort();
+    QCOMPARE(names, expected);
+    QCOMPARE(names.size(), 31);
 }
 
 namespace {
@@ -220,7 +292,7 @@ bool ShareASpot(const QString& a, const QString& b) {
 void TestForm1Layout::noControlsOverlap() {
     Form1Fixture form;
     QList<QWidget*> controls;
-    for (const ControlSpec& row : kForm1Controls) {
+    for (const Expected& row : kControls) {
         controls << form.Control<QWidget>(QString::fromLatin1(row.name));
     }
     for (int i = 0; i < controls.size(); ++i) {
@@ -263,6 +335,7 @@ void TestForm1Layout::opensWithGeneralVariablesAndFocusInCampaignName() {
     QVERIFY(!form.Control<QWidget>("Frame3")->isVisible());
     QCOMPARE(QApplication::focusWidget(), form.Control<QWidget>("Text1"));
     QVERIFY(form.Control<QComboBox>("Combo1")->currentText().isEmpty());
+    QCOMPARE(form.Control<QComboBox>("Combo1")->currentIndex(), -1);
     QCOMPARE(form.Control<QComboBox>("Combo2")->currentIndex(), -1);
     QVERIFY(form.Control<QComboBox>("Combo2")->currentText().isEmpty());
 }
@@ -278,7 +351,7 @@ void TestForm1Layout::tabOrderOverAllControls() {
     QStringList chain;
     QWidget* widget = form.Control<QWidget>("Text1");
     do {
-        if (Row(widget->objectName()) && widget->focusPolicy() & Qt::TabFocus) {
+        if (IsControl(widget->objectName()) && widget->focusPolicy() & Qt::TabFocus) {
             chain << widget->objectName();
         }
         widget = widget->nextInFocusChain();

@@ -2,6 +2,7 @@
 
 #include "application_setup.h"
 #include "form1_fixture.h"
+#include "list_controls.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -12,19 +13,6 @@ using namespace kestavon;
 
 namespace {
 
-struct ListControls {
-    const char* panel_button;  // shows the list's panel
-    const char* box;
-    const char* button;
-    const char* list;
-    const char* warning;
-};
-
-const ListControls kPilots = {"Command3", "Text5", "Command6", "List2",
-                              "You must enter a player name!"};
-const ListControls kMissions = {"Command4", "Text2", "Command2", "List1",
-                                "You must enter a mission filename!"};
-
 QStringList Items(const QListWidget* list) {
     QStringList items;
     for (int row = 0; row < list->count(); ++row) {
@@ -34,8 +22,6 @@ QStringList Items(const QListWidget* list) {
 }
 
 }  // namespace
-
-Q_DECLARE_METATYPE(const ListControls*)
 
 class TestForm1Lists : public QObject {
     Q_OBJECT

@@ -4,7 +4,6 @@
 #include "application_icon.h"
 #include "application_setup.h"
 #include "form2.h"
-#include "form2_controls.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -22,15 +21,34 @@
 #include <memory>
 
 using kestavon::Form2;
-using kestavon::Form2ControlKind;
-using kestavon::Form2ControlSpec;
-using kestavon::kForm2Controls;
-
-Q_DECLARE_METATYPE(const Form2ControlSpec*)
 
 namespace {
 
 constexpr int kTwipsPerPixel = 15;
+
+enum class Kind { Image, Label, Button };
+
+struct Expected {
+    const char* name;
+    Kind kind;
+    const char* caption;  // nullptr: the image, or a label filled when the box loads
+    int left;             // twips, from the client area's top-left corner
+    int top;
+    int width;
+    int height;
+    bool bold;
+};
+
+// The about box's controls with the figures they must have; the copyright
+// line Label3 stands below the version, at 840, 600.
+const Expected kControls[] = {
+    // name      kind          caption          left  top   width height bold
+    {"Image1",   Kind::Image,  nullptr,          120,  120,  540,  540, false},
+    {"Label1",   Kind::Label,  "Kestavon 2000",  840,  120, 3135,  255, true},
+    {"Label2",   Kind::Label,  nullptr,          840,  360, 3135,  255, false},
+    {"Label3",   Kind::Label,  nullptr,          840,  600, 3135,  255, false},
+    {"Command1", Kind::Button, "OK",            1560, 1320, 1095,  375, false},
+};
 
 template <typename Widget = QWidget>
 Widget* Control(const Form2& box, const char* name) {
@@ -67,6 +85,8 @@ QPoint OffCentre(const QWidget& window) {
 
 }  // namespace
 
+Q_DECLARE_METATYPE(const Expected*)
+
 class TestForm2 : public QObject {
     Q_OBJECT
 
@@ -82,8 +102,8 @@ private slots:
     void focusOnOk();
     void centredAtEveryLoad();
     void okClosesAndDeletes();
-    void keysDoNotClose_data();
-    void keysDoNotClose();
+    void keysOnOk_data();
+    void keysOnOk();
 };
 
 void TestForm2::initTestCase() {
@@ -139,8 +159,8 @@ void TestForm2::texts() {
 }
 
 void TestForm2::controls_data() {
-    QTest::addColumn<const Form2ControlSpec*>("row");
-    for (const Form2ControlSpec& row : kForm2Controls) {
+    QTest::addColumn<const Expected*>("row");
+    for (const Expected& row : kControls) {
         QTest::newRow(row.name) << &row;
     }
 }
@@ -148,7 +168,7 @@ void TestForm2::controls_data() {
 // Place, size, font and focus of every control, and that its text fits it in
 // the font the program uses.
 void TestForm2::controls() {
-    QFETCH(const Form2ControlSpec*, row);
+    QFETCH(const Expected*, row);
     const OpenBox open;
     const auto* control = Control(*open.box, row->name);
 
@@ -165,12 +185,12 @@ void TestForm2::controls() {
     QCOMPARE(control->font().pointSizeF(), 8.25);
     QCOMPARE(control->font().bold(), row->bold);
 
-    const bool is_button = row->kind == Form2ControlKind::CommandButton;
+    const bool is_button = row->kind == Kind::Button;
     QCOMPARE(control->focusPolicy() != Qt::NoFocus, is_button);
 
     QString text;
     if (const auto* label = qobject_cast<const QLabel*>(control)) {
-        if (row->kind == Form2ControlKind::Label) {
+        if (row->kind == Kind::Label) {
             QCOMPARE(label->alignment(), Qt::AlignLeft | Qt::AlignTop);
             QCOMPARE(label->frameShape(), QFrame::NoFrame);
             QVERIFY(!label->wordWrap());
@@ -254,16 +274,21 @@ void TestForm2::okClosesAndDeletes() {
     QVERIFY(open.box.isNull());
 }
 
-// Neither Enter nor Escape presses OK, and the box has no other way out.
-void TestForm2::keysDoNotClose_data() {
+// OK, which has the focus, takes a click's keys as on Windows: the space bar,
+// Return and Enter close the box. Escape does not: OK is not the cancel
+// button, and the box has no other way out.
+void TestForm2::keysOnOk_data() {
     QTest::addColumn<int>("key");
-    QTest::newRow("Escape") << int(Qt::Key_Escape);
-    QTest::newRow("Return") << int(Qt::Key_Return);
-    QTest::newRow("Enter") << int(Qt::Key_Enter);
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << false;
+    QTest::newRow("Return") << int(Qt::Key_Return) << true;
+    QTest::newRow("Enter") << int(Qt::Key_Enter) << true;
+    QTest::newRow("Space") << int(Qt::Key_Space) << true;
 }
 
-void TestForm2::keysDoNotClose() {
+void TestForm2::keysOnOk() {
     QFETCH(int, key);
+    QFETCH(bool, closes);
     const OpenBox open;
     open.box->show();
     QVERIFY(QTest::qWaitForWindowActive(open.box));
@@ -273,14 +298,8 @@ void TestForm2::keysDoNotClose() {
     QTest::keyClick(ok, static_cast<Qt::Key>(key));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    QVERIFY(!open.box.isNull());
-    QVERIFY(open.box->isVisible());
-    QCOMPARE(clicked.count(), 0);
-
-    // The space bar presses the focused OK, as a click does.
-    QTest::keyClick(ok, Qt::Key_Space);
-    QCOMPARE(clicked.count(), 1);
-    QTRY_VERIFY(open.box.isNull());
+    QCOMPARE(clicked.count(), closes ? 1 : 0);
+    QCOMPARE(open.box.isNull(), closes);
 }
 
 QTEST_MAIN(TestForm2)
