@@ -101,7 +101,10 @@ std::string CampaignReadFailure(const std::filesystem::path& path,
             break;
         case ProfileReadStatus::NotAFile:
             reason = std::filesystem::is_directory(path) ? "it is a folder, not a file"
-                                                         : "it is not an ordinary file";
+                                                         : "it is not a file but a device or a named pipe";
+            break;
+        case ProfileReadStatus::UnsupportedEncoding:
+            reason = "it is stored as UTF-16 text, which this program cannot read";
             break;
         case ProfileReadStatus::TooLarge:
             reason = "it is larger than " + std::to_string(kLargestProfileFile / (1024 * 1024)) +

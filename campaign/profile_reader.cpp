@@ -1,29 +1,13 @@
 #include "profile_reader.h"
 
 #include "atomic_file.h"
-#include "codepage.h"
 #include "profile_text.h"
 
+#include <cerrno>
+
 namespace kestavon {
-namespace {
-
-constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
-
-}  // namespace
 
 ProfileReader::ProfileReader(const std::filesystem::path& path) {
-    const std::filesystem::file_status file = std::filesystem::status(path, error_);
-    if (file.type() == std::filesystem::file_type::not_found && !error_) {
-        error_ = std::make_error_code(std::errc::no_such_file_or_directory);
-    }
-    if (error_) {
-        status_ = ProfileReadStatus::CannotRead;
-        return;
-    }
-    if (file.type() != std::filesystem::file_type::regular) {
-        status_ = ProfileReadStatus::NotAFile;
-        return;
-    }
     std::error_code size_error;
     const std::uintmax_t size = std::filesystem::file_size(path, size_error);
     if (!size_error && size > kLargestProfileFile) {
@@ -31,25 +15,28 @@ ProfileReader::ProfileReader(const std::filesystem::path& path) {
         return;
     }
     const int read_error = ReadWholeFile(path, text_);
-    if (read_error != 0) {
-        error_ = std::error_code(read_error, std::generic_category());
+    if (read_error == EISDIR || read_error == ENODEV) {
+        status_ = ProfileReadStatus::NotAFile;
+    } else if (read_error != 0) {
         status_ = ProfileReadStatus::CannotRead;
+        error_ = std::error_code(read_error, std::generic_category());
+    } else if (IsUtf16Text(text_)) {
+        status_ = ProfileReadStatus::UnsupportedEncoding;
+    }
+    if (status_ != ProfileReadStatus::Read) {
         text_.clear();
         return;
     }
-    utf8_ = std::string_view(text_).substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark;
+    encoding_ = EncodingOf(text_);
 }
 
 std::optional<std::string> ProfileReader::Value(std::string_view section,
                                                 std::string_view key) const {
-    if (utf8_) {
-        const auto value = FindProfileValue(text_, section, key);
-        if (!value) return std::nullopt;
-        return std::string(*value);
-    }
-    const auto value = FindProfileValue(text_, Utf8ToWindows1252(section), Utf8ToWindows1252(key));
-    if (!value) return std::nullopt;
-    return Windows1252ToUtf8(*value);
+    const ProfileKeyPlace place =
+        FindProfileKey(text_, FromUtf8(section, encoding_), FromUtf8(key, encoding_), encoding_);
+    if (!place.key_found) return std::nullopt;
+    return ToUtf8(std::string_view(text_).substr(place.value_begin, place.value_end - place.value_begin),
+                  encoding_);
 }
 
 }  // namespace kestavon

@@ -103,8 +103,12 @@ const ReadCase kCases[] = {
      "[Campaign Global Info]\r\nnext_campaign=  \r\n[Player]\r\naircraft=a=b [c]\r\nskill=7\r\n",
      Entry("", "", "  ", "a=b [c]", "7", {}, {}, "odd", "")},
     {"Windows1252Decoded", "cp.cmg",
-     "[strings]\r\n\"campaign_name_string\"=\x80 caf\xE9 \x93x\x94\r\n[generator]\r\nowner=\x81\r\n",
-     Entry("\u20ac caf\u00e9 \u201cx\u201d", "", "", "", "", {}, {}, "cp", "\ufffd")},
+     "[strings]\r\n\"campaign_name_string\"=\x80 caf\xE9 \x93x\x94\r\n[generator]\r\nowner=\x81\x9F\r\n",
+     Entry("\u20ac caf\u00e9 \u201cx\u201d", "", "", "", "", {}, {}, "cp", "\u0081\u0178")},
+    {"LinesEndingInCarriageReturnAlone", "mac.cmg", "[Player]\raircraft=P38\rskill=1\r[Pilot.0]\rname=Al",
+     Entry("", "", "", "P38", "1", {"Al"}, {}, "mac", "")},
+    {"MalformedUtf8AfterByteOrderMark", "bad.cmg", "\xEF\xBB\xBF[generator]\r\nowner=a\xC3" "b\r\n",
+     Entry("", "", "", "", "", {}, {}, "bad", "a?b")},
     {"Utf8WithByteOrderMark", "utf8.cmg",
      "\xEF\xBB\xBF[generator]\r\nowner=J\xC3\xBCrgen \xE2\x82\xAC\r\n",
      Entry("", "", "", "", "", {}, {}, "utf8", "J\u00fcrgen \u20ac")},
@@ -159,7 +163,14 @@ const FailureCase kFailures[] = {
      },
      ProfileReadStatus::NotAFile, "it is a folder, not a file"},
     {"Device", [](const TemporaryFolder&) { return std::filesystem::path("/dev/null"); },
-     ProfileReadStatus::NotAFile, "it is not an ordinary file"},
+     ProfileReadStatus::NotAFile, "it is not a file but a device or a named pipe"},
+    {"Utf16Text",
+     [](const TemporaryFolder& f) {
+         WriteBytes(f / "wide.cmg", std::string("\xFF\xFE[\0P\0]\0", 8));
+         return f / "wide.cmg";
+     },
+     ProfileReadStatus::UnsupportedEncoding,
+     "it is stored as UTF-16 text, which this program cannot read"},
     {"LargerThanSixteenMegabytes",
      [](const TemporaryFolder& f) {
          WriteBytes(f / "big.cmg", "[Player]\r\nskill=1\r\n");

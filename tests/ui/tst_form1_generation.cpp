@@ -151,7 +151,11 @@ void TestForm1Generation::campaignsFolderMissing() {
     Form1Fixture form(folder.path().toStdString());
     TypeFilledEntry(form);
     Click(form, "Command1");
-    QCOMPARE(form.services.messages, QList<RecordedMessage>({kTrouble}));
+    // The stop note, and under it the folder that is missing.
+    const QString campaigns = QDir::toNativeSeparators(folder.filePath(QStringLiteral("Campaigns")));
+    QCOMPARE(form.services.messages,
+             QList<RecordedMessage>(
+                 {{kTrouble.first + "\nThe folder " + campaigns + " does not exist.", kTrouble.second}}));
     QVERIFY(QDir(folder.path()).isEmpty());
 }
 
