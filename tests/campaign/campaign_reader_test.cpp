@@ -162,8 +162,10 @@ const FailureCase kFailures[] = {
          return f / "dir.cmg";
      },
      ProfileReadStatus::NotAFile, "it is a folder, not a file"},
+#ifndef _WIN32
     {"Device", [](const TemporaryFolder&) { return std::filesystem::path("/dev/null"); },
      ProfileReadStatus::NotAFile, "it is not a file but a device or a named pipe"},
+#endif
     {"Utf16Text",
      [](const TemporaryFolder& f) {
          WriteBytes(f / "wide.cmg", std::string("\xFF\xFE[\0P\0]\0", 8));
