@@ -19,6 +19,15 @@ std::wstring Widen(std::string_view text, UINT code_page) {
     return wide;
 }
 
+std::string Narrow(const std::wstring& wide, UINT code_page) {
+    if (wide.empty()) return {};
+    const int size = static_cast<int>(wide.size());
+    const int length = WideCharToMultiByte(code_page, 0, wide.data(), size, nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<std::size_t>(length), '\0');
+    WideCharToMultiByte(code_page, 0, wide.data(), size, out.data(), length, nullptr, nullptr);
+    return out;
+}
+
 bool IsAscii(std::string_view text) {
     for (const char c : text) {
         if (static_cast<unsigned char>(c) >= 0x80) return false;
@@ -32,23 +41,11 @@ char FoldAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 0x2
 
 std::string Utf8ToSystemCodePage(std::string_view utf8) {
     // Malformed UTF-8 arrives as U+FFFD, which the code page lacks: "?".
-    const std::wstring wide = Widen(utf8, CP_UTF8);
-    if (wide.empty()) return {};
-    const int size = static_cast<int>(wide.size());
-    const int length = WideCharToMultiByte(CP_ACP, 0, wide.data(), size, nullptr, 0, nullptr, nullptr);
-    std::string out(static_cast<std::size_t>(length), '\0');
-    WideCharToMultiByte(CP_ACP, 0, wide.data(), size, out.data(), length, nullptr, nullptr);
-    return out;
+    return Narrow(Widen(utf8, CP_UTF8), CP_ACP);
 }
 
 std::string SystemCodePageToUtf8(std::string_view text) {
-    const std::wstring wide = Widen(text, CP_ACP);
-    if (wide.empty()) return {};
-    const int size = static_cast<int>(wide.size());
-    const int length = WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, nullptr, 0, nullptr, nullptr);
-    std::string out(static_cast<std::size_t>(length), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, out.data(), length, nullptr, nullptr);
-    return out;
+    return Narrow(Widen(text, CP_ACP), CP_UTF8);
 }
 
 bool SameSystemCodePageName(std::string_view a, std::string_view b) {
