@@ -70,7 +70,7 @@ void BM_GenerateOntoNewFile(benchmark::State& state) { WriteOnto(state, {}); }
 void BM_GenerateOntoLargeFile(benchmark::State& state) { WriteOnto(state, ForeignLines()); }
 
 // The final file of the large case, written once: as a plain stream, and
-// replaced atomically as every profile write does.
+// held, read and replaced atomically as every run of profile writes does.
 std::string LargeFinalFile() {
     const auto folder = BenchFolder();
     std::ofstream(folder / "bob.cmg", std::ios::binary) << ForeignLines();
@@ -92,8 +92,11 @@ void BM_PlainWriteOfLargeFinalFile(benchmark::State& state) {
 void BM_AtomicWriteOfLargeFinalFile(benchmark::State& state) {
     const std::string bytes = LargeFinalFile();
     const auto folder = BenchFolder();
+    std::string old;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(kestavon::ReplaceFileAtomically(folder / "bob.cmg", bytes));
+        kestavon::FileUpdate update;
+        update.Open(folder / "bob.cmg", kestavon::kLockWait, old);
+        benchmark::DoNotOptimize(update.Replace(bytes));
     }
     std::filesystem::remove_all(folder);
 }

@@ -9,19 +9,7 @@
 namespace kestavon {
 namespace {
 
-// Where a line's value comes from.
-enum class Source {
-    Fixed,         // the text in the layout
-    Allegiance,
-    NextCampaign,  // a single space when empty
-    Aircraft,
-    Skill,
-    PilotName,     // item n of the pilot list, empty past its end
-    MissionFile,   // item n of the mission list, empty past its end
-    CampaignName,
-    Version,
-    Owner,
-};
+using Source = CampaignSource;
 
 // One row of the layout. A row with a count stands for that many lines,
 // n = 0 to count - 1, with n put in place of the "#" in its section or key.
@@ -29,24 +17,25 @@ struct LayoutRow {
     std::string_view section;
     std::string_view key;
     Source source;
+    std::string_view field = {};  // the entry's field, as the user knows it
     std::string_view fixed_text = {};
     std::size_t count = 1;
 };
 
 constexpr std::array<LayoutRow, 13> kLayout = {{
-    {"Campaign Global Info", "campaign_name", Source::Fixed, "%campaign_name_string%"},
-    {"Campaign Global Info", "allegiance", Source::Allegiance},
-    {"Campaign Global Info", "side", Source::Allegiance},
-    {"Campaign Global Info", "next_campaign", Source::NextCampaign},
-    {"Player", "aircraft", Source::Aircraft},
-    {"Player", "skill", Source::Skill},
-    {"Pilot.#", "name", Source::PilotName, {}, kPilotSections},
-    {"Campaign Mission List", "mission.#", Source::MissionFile, {}, kMissionKeys},
-    {"strings", "\"campaign_name_string\"", Source::CampaignName},
-    {"generator", "program", Source::Fixed, "Kestavon"},
+    {"Campaign Global Info", "campaign_name", Source::Fixed, {}, "%campaign_name_string%"},
+    {"Campaign Global Info", "allegiance", Source::Allegiance, "allegiance code"},
+    {"Campaign Global Info", "side", Source::Allegiance, "allegiance code"},
+    {"Campaign Global Info", "next_campaign", Source::NextCampaign, "next campaign"},
+    {"Player", "aircraft", Source::Aircraft, "player aircraft"},
+    {"Player", "skill", Source::Skill, "skill"},
+    {"Pilot.#", "name", Source::PilotName, "pilot name", {}, kPilotSections},
+    {"Campaign Mission List", "mission.#", Source::MissionFile, "mission file name", {}, kMissionKeys},
+    {"strings", "\"campaign_name_string\"", Source::CampaignName, "campaign name"},
+    {"generator", "program", Source::Fixed, {}, "Kestavon"},
     {"generator", "version", Source::Version},
-    {"generator", "author", Source::Fixed, "Quennard"},
-    {"generator", "owner", Source::Owner},
+    {"generator", "author", Source::Fixed, {}, "Quennard"},
+    {"generator", "owner", Source::Owner, "owner name"},
 }};
 
 std::string Numbered(std::string_view pattern, std::size_t n) {
@@ -83,18 +72,30 @@ std::vector<CampaignLine> CampaignFileLines(const CampaignEntry& entry) {
     std::vector<CampaignLine> lines;
     for (const LayoutRow& row : kLayout) {
         for (std::size_t n = 0; n < row.count; ++n) {
-            lines.push_back({Numbered(row.section, n), Numbered(row.key, n), ValueOf(row, entry, n)});
+            lines.push_back(
+                {Numbered(row.section, n), Numbered(row.key, n), ValueOf(row, entry, n), row.field,
+                 row.source});
         }
     }
     return lines;
 }
 
-std::int32_t WriteCampaignFile(const CampaignEntry& entry, const std::filesystem::path& path) {
+CampaignWriteOutcome StoreCampaignFile(const CampaignEntry& entry, const std::filesystem::path& path) {
     ProfileFile file(path);
     for (const CampaignLine& line : CampaignFileLines(entry)) {
-        if (!file.Set(line.section, line.key, line.value).stored()) return 0;
+        const ProfileWriteOutcome set = file.Set(line.section, line.key, line.value);
+        if (set.status == ProfileWriteStatus::RefusedInput) {
+            if (set.refused_part == RefusedPart::Section) return {set, {}, line.section};
+            if (set.refused_part == RefusedPart::Key) return {set, {}, line.key};
+            return {set, line.field, line.value};
+        }
+        if (!set.stored()) return {set, {}, {}};
     }
-    return file.Save().stored() ? 1 : 0;
+    return {file.Save(), {}, {}};
+}
+
+std::int32_t WriteCampaignFile(const CampaignEntry& entry, const std::filesystem::path& path) {
+    return StoreCampaignFile(entry, path).write.stored() ? 1 : 0;
 }
 
 }  // namespace kestavon

@@ -1,27 +1,60 @@
 #include "campaign_generation.h"
 
 #include "campaign_file.h"
+#include "failure_reason.h"
 
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace kestavon {
 namespace {
 
+constexpr std::string_view kTrouble =
+    "Trouble encountered whe comleing the task.  Either caused by too many blank text fields or a "
+    "tamped folder system.";
+
 // Characters no Windows file name may hold, besides the control characters.
 constexpr std::string_view kForbiddenInFileName = "\\/:*?\"<>|";
 
-bool IsValidFileName(std::string_view name) {
+// Names Windows keeps for its devices, alone or before a dot; "#" stands
+// for a digit from 1 to 9.
+constexpr std::string_view kDeviceNames[] = {"CON", "PRN", "AUX", "NUL", "COM#", "LPT#"};
+
+bool HoldsForbiddenCharacter(std::string_view name) {
     for (const char c : name) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
-        if (kForbiddenInFileName.find(c) != std::string_view::npos) return false;
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return true;
+        if (kForbiddenInFileName.find(c) != std::string_view::npos) return true;
+    }
+    return false;
+}
+
+bool SameDeviceName(std::string_view name, std::string_view device) {
+    if (name.size() != device.size()) return false;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const char c = name[i];
+        const char upper = c >= 'a' && c <= 'z' ? static_cast<char>(c - 0x20) : c;
+        if (device[i] == '#' ? (c < '1' || c > '9') : upper != device[i]) return false;
     }
     return true;
 }
 
-// Checks the inputs, warns of what is missing and writes the file; true
-// when the file was written.
-bool Generate(const CampaignEntry& entry, ToolkitServices& services) {
+// Whether Windows takes the name for a device: its part before the first
+// dot, without the blanks at its end, is a device name in any letter case.
+bool IsDeviceName(std::string_view name) {
+    std::string_view stem = name.substr(0, name.find('.'));
+    while (!stem.empty() && stem.back() == ' ') stem.remove_suffix(1);
+    for (const std::string_view device : kDeviceNames) {
+        if (SameDeviceName(stem, device)) return true;
+    }
+    return false;
+}
+
+// Checks the inputs, warns of what is missing and writes the file. Returns
+// nothing when the file was written, an empty reason when a warning has
+// already told the user, and otherwise the reason the file was not written.
+std::optional<std::string> Generate(const CampaignEntry& entry, ToolkitServices& services) {
     if (entry.campaign_name.empty()) {
         services.ShowMessage("You must enter a campaign name!", MessageStyle::Warning);
     }
@@ -33,13 +66,20 @@ bool Generate(const CampaignEntry& entry, ToolkitServices& services) {
     }
     if (entry.save_as.empty()) {
         services.ShowMessage("You must enter a file name!", MessageStyle::Warning);
-        return false;
+        return std::string();
     }
-    if (!IsValidFileName(entry.save_as)) {
+    if (HoldsForbiddenCharacter(entry.save_as)) {
         services.ShowMessage(
             "The file name cannot contain any of these characters: \\ / : * ? \" < > |",
             MessageStyle::Warning);
-        return false;
+        return std::string();
+    }
+    if (IsDeviceName(entry.save_as)) {
+        services.ShowMessage(
+            "The file name cannot be a name that Windows reserves for a device (CON, PRN, AUX, NUL, "
+            "COM1 to COM9, LPT1 to LPT9)!",
+            MessageStyle::Warning);
+        return std::string();
     }
     if (entry.pilot_names.size() > kPilotSections) {
         services.ShowMessage("Only the first 19 pilot names are written to the campaign file!",
@@ -55,22 +95,24 @@ bool Generate(const CampaignEntry& entry, ToolkitServices& services) {
     const std::filesystem::path path = std::filesystem::u8path(services.ApplicationFolder()) /
                                        "Campaigns" /
                                        std::filesystem::u8path(entry.save_as + ".cmg");
-    if (WriteCampaignFile(entry, path) == 0) return false;
+    const CampaignWriteOutcome outcome = StoreCampaignFile(entry, path);
+    if (!outcome.write.stored()) return FailureReason(outcome);
 
     services.ShowMessage("You new campaign is located at: " + path.u8string(),
                          MessageStyle::Information);
-    return true;
+    return std::nullopt;
 }
 
 }  // namespace
 
 void GenerateCampaign(const CampaignEntry& entry, ToolkitServices& services) {
-    if (!Generate(entry, services)) {
-        services.ShowMessage(
-            "Trouble encountered whe comleing the task.  Either caused by too many blank text "
-            "fields or a tamped folder system.",
-            MessageStyle::Stop);
-    }
+    const std::optional<std::string> failure = Generate(entry, services);
+    if (!failure) return;
+    // The stop note comes first, as it always has; the reason follows it
+    // in the same box when no warning has given it already.
+    std::string note(kTrouble);
+    if (!failure->empty()) note += "\n" + *failure;
+    services.ShowMessage(note, MessageStyle::Stop);
 }
 
 }  // namespace kestavon

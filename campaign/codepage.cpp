@@ -1,84 +1,85 @@
 #include "codepage.h"
 
+#include "system_code_page.h"
+#include "utf8.h"
+
 #include <array>
 
 namespace kestavon {
 namespace {
 
-// Code points of bytes 0x80-0x9F; zero where the code page has no character.
-constexpr std::array<char16_t, 32> kHighControls = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
+// Upper-case letters and their lower-case ones: every letter from `first`
+// to `last`, or every other one where `alternating` (the Latin Extended-A
+// pairs), lower-cases to the one as far from `lower` as it is from `first`.
+struct CaseRange {
+    char32_t first;
+    char32_t last;
+    char32_t lower;
+    bool alternating;
 };
 
-char ToWindows1252(char32_t cp) {
-    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
-        return static_cast<char>(cp);
-    }
-    for (std::size_t i = 0; i < kHighControls.size(); ++i) {
-        if (kHighControls[i] != 0 && kHighControls[i] == cp) {
-            return static_cast<char>(0x80 + i);
-        }
-    }
-    return '?';
-}
+constexpr std::array<CaseRange, 13> kUpperCase = {{
+    {0x0041, 0x005A, 0x0061, false},  // A-Z
+    {0x00C0, 0x00D6, 0x00E0, false},  // À-Ö
+    {0x00D8, 0x00DE, 0x00F8, false},  // Ø-Þ
+    {0x0100, 0x012E, 0x0101, true},   // Ā-Į
+    {0x0132, 0x0136, 0x0133, true},   // Ĳ-Ķ
+    {0x0139, 0x0147, 0x013A, true},   // Ĺ-Ň
+    {0x014A, 0x0176, 0x014B, true},   // Ŋ-Ŷ
+    {0x0178, 0x0178, 0x00FF, false},  // Ÿ
+    {0x0179, 0x017D, 0x017A, true},   // Ź-Ž
+    {0x0391, 0x03A1, 0x03B1, false},  // Greek Α-Ρ
+    {0x03A3, 0x03AB, 0x03C3, false},  // Greek Σ-Ϋ
+    {0x0400, 0x040F, 0x0450, false},  // Cyrillic Ѐ-Џ
+    {0x0410, 0x042F, 0x0430, false},  // Cyrillic А-Я
+}};
 
-constexpr char32_t kMalformed = 0xFFFFFFFF;
-
-// Decodes the UTF-8 sequence at text[pos] and moves pos past it. A malformed
-// sequence gives kMalformed and moves pos past its first byte only.
-
-char32_t DecodeUtf8(std::string_view text, std::size_t& pos) {
-    const auto lead = static_cast<unsigned char>(text[pos++]);
-    if (lead < 0x80) return lead;
-    int length = 0;
-    char32_t cp = 0;
-    char32_t minimum = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        length = 1; cp = lead & 0x1Fu; minimum = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 2; cp = lead & 0x0Fu; minimum = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 3; cp = lead & 0x07u; minimum = 0x10000;
-    } else {
-        return kMalformed;
+char32_t FoldCase(char32_t cp) {
+    for (const CaseRange& range : kUpperCase) {
+        if (cp < range.first || cp > range.last) continue;
+        if (range.alternating && (cp - range.first) % 2 != 0) return cp;
+        return range.lower + (cp - range.first);
     }
-    std::size_t p = pos;
-    for (int i = 0; i < length; ++i, ++p) {
-        if (p >= text.size()) return kMalformed;
-        const auto next = static_cast<unsigned char>(text[p]);
-        if ((next & 0xC0) != 0x80) return kMalformed;
-        cp = (cp << 6) | (next & 0x3Fu);
-    }
-    if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return kMalformed;
-    pos = p;
     return cp;
 }
 
-}  // namespace
-
-std::string Utf8ToWindows1252(std::string_view utf8) {
+// UTF-8 with each malformed sequence replaced by "?".
+std::string WellFormedUtf8(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
     for (std::size_t pos = 0; pos < utf8.size();) {
+        const std::size_t start = pos;
         const char32_t cp = DecodeUtf8(utf8, pos);
-        out.push_back(cp == kMalformed ? '?' : ToWindows1252(cp));
+        if (cp == kMalformedUtf8) {
+            out.push_back('?');
+        } else {
+            out.append(utf8.substr(start, pos - start));
+        }
     }
     return out;
 }
 
-unsigned char FoldWindows1252Case(unsigned char c) {
-    if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 0x20);
-    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<unsigned char>(c + 0x20);
-    switch (c) {
-        case 0x8A: return 0x9A;  // Š
-        case 0x8C: return 0x9C;  // Œ
-        case 0x8E: return 0x9E;  // Ž
-        case 0x9F: return 0xFF;  // Ÿ
-        default: return c;
+bool SameUtf8Name(std::string_view a, std::string_view b) {
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (FoldCase(DecodeUtf8(a, i)) != FoldCase(DecodeUtf8(b, j))) return false;
     }
+    return i == a.size() && j == b.size();
+}
+
+}  // namespace
+
+std::string FromUtf8(std::string_view utf8, TextEncoding encoding) {
+    return encoding == TextEncoding::Utf8 ? WellFormedUtf8(utf8) : Utf8ToSystemCodePage(utf8);
+}
+
+std::string ToUtf8(std::string_view text, TextEncoding encoding) {
+    return encoding == TextEncoding::Utf8 ? WellFormedUtf8(text) : SystemCodePageToUtf8(text);
+}
+
+bool SameNameIgnoringCase(std::string_view a, std::string_view b, TextEncoding encoding) {
+    return encoding == TextEncoding::Utf8 ? SameUtf8Name(a, b) : SameSystemCodePageName(a, b);
 }
 
 }  // namespace kestavon

@@ -1,4 +1,5 @@
-// Windows-1252, the code page campaign files are stored in.
+// The encodings of a profile file's text, and the conversion of the
+// program's UTF-8 text into them and back.
 #pragma once
 
 #include <string>
@@ -6,12 +7,28 @@
 
 namespace kestavon {
 
-// Converts UTF-8 to Windows-1252. A character the code page lacks, and each
-// malformed UTF-8 sequence, becomes "?", as the simulator's platform does.
-std::string Utf8ToWindows1252(std::string_view utf8);
+enum class TextEncoding {
+    // The system's ANSI code page: on Windows the one the system is set to
+    // (1252 in Western Europe, 1250 in Poland, 1251 in Russia), Windows-1252
+    // elsewhere, the code page of the simulator's platform.
+    SystemCodePage,
+    // UTF-8, for a file that starts with a UTF-8 byte-order mark.
+    Utf8,
+};
 
-// Lower-cases one Windows-1252 byte: ASCII letters and the accented letters
-// of the code page (so "[PLAYER]" and "[Player]", "É" and "é" match).
-unsigned char FoldWindows1252Case(unsigned char c);
+// Converts UTF-8 text to `encoding`. Into the code page, a character it
+// lacks becomes its closest one, as the platform's own conversion does
+// ("Ł" becomes "L"), or "?" when nothing is close. A malformed UTF-8
+// sequence becomes "?" in either encoding.
+std::string FromUtf8(std::string_view utf8, TextEncoding encoding);
+
+// Converts text in `encoding` to UTF-8: from the code page each byte as
+// the platform's own conversion reads it; UTF-8 as it stands, with each
+// malformed sequence becoming "?".
+std::string ToUtf8(std::string_view text, TextEncoding encoding);
+
+// Whether two names in `encoding` are the same, ignoring letter case
+// ("[PLAYER]" and "[Player]", "É" and "é").
+bool SameNameIgnoringCase(std::string_view a, std::string_view b, TextEncoding encoding);
 
 }  // namespace kestavon

@@ -1,57 +1,87 @@
 #include "profile_writer.h"
 
-#include "atomic_file.h"
-#include "codepage.h"
 #include "profile_text.h"
 
-#include <cerrno>
 #include <utility>
 
 namespace kestavon {
 namespace {
 
-bool HoldsLineBreak(std::string_view text) {
-    return text.find_first_of("\r\n") != std::string_view::npos;
+bool Holds(std::string_view text, std::string_view characters) {
+    return text.find_first_of(characters) != std::string_view::npos;
 }
 
-bool Acceptable(std::string_view section, std::string_view key, std::string_view value) {
-    if (section.empty() || key.empty()) return false;
-    if (HoldsLineBreak(section) || HoldsLineBreak(key) || HoldsLineBreak(value)) return false;
-    if (section.find(']') != std::string_view::npos) return false;
-    if (key.find('=') != std::string_view::npos) return false;
-    const std::size_t first = key.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return false;
-    return key[first] != '[' && key[first] != ';' && key[first] != '#';
+// What keeps a name or value (in the file's encoding, names trimmed) out of
+// the file's lines, if anything.
+RefusedFlaw FlawOf(RefusedPart part, std::string_view text) {
+    using namespace std::string_view_literals;
+    if (part != RefusedPart::Value && text.empty()) return RefusedFlaw::Empty;
+    if (Holds(text, "\r\n")) return RefusedFlaw::LineBreak;
+    if (Holds(text, "\0"sv)) return RefusedFlaw::NullCharacter;
+    if (part == RefusedPart::Section && Holds(text, "]")) return RefusedFlaw::ClosingBracket;
+    if (part == RefusedPart::Key) {
+        if (Holds(text, "=")) return RefusedFlaw::EqualsSign;
+        if (Holds(text.substr(0, 1), "[;#")) return RefusedFlaw::ReadAsOtherLine;
+    }
+    return RefusedFlaw::None;
 }
 
 }  // namespace
 
-ProfileFile::ProfileFile(std::filesystem::path path) : path_(std::move(path)) {
-    read_error_ = ReadWholeFile(path_, original_);
-    if (read_error_ != 0) original_.clear();
+ProfileFile::ProfileFile(std::filesystem::path path, std::chrono::milliseconds lock_wait)
+    : path_(std::move(path)), lock_wait_(lock_wait) {
+    Open();
+}
+
+void ProfileFile::Open() {
+    opened_ = update_.Open(path_, lock_wait_, original_);
+    if (opened_.stored() && IsUtf16Text(original_)) {
+        update_.Release();
+        opened_.status = ProfileWriteStatus::UnsupportedEncoding;
+    }
+    if (!opened_.stored()) original_.clear();
+    encoding_ = EncodingOf(original_);
     text_ = original_;
 }
 
 ProfileWriteOutcome ProfileFile::Set(std::string_view section, std::string_view key,
                                      std::string_view value) {
-    if (!Acceptable(section, key, value)) return {ProfileWriteStatus::RefusedInput, 0};
-    if (read_error_ != 0 && read_error_ != ENOENT) return {ProfileWriteStatus::CannotRead, read_error_};
+    // The texts as the file will hold them, checked as such: a character
+    // that the code page replaces by its closest one may be a "=" or "]".
+    const std::string stored[] = {FromUtf8(TrimBlanks(section), encoding_),
+                                  FromUtf8(TrimBlanks(key), encoding_), FromUtf8(value, encoding_)};
+    const RefusedPart parts[] = {RefusedPart::Section, RefusedPart::Key, RefusedPart::Value};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const RefusedFlaw flaw = FlawOf(parts[i], stored[i]);
+        if (flaw != RefusedFlaw::None) {
+            ProfileWriteOutcome refused = ProfileWriteOutcome::Of(ProfileWriteStatus::RefusedInput, 0, path_);
+            refused.refused_part = parts[i];
+            refused.refused_flaw = flaw;
+            return refused;
+        }
+    }
+    if (!update_.held() && opened_.stored()) Open();  // a new run after Save
+    if (!opened_.stored()) return opened_;
 
-    const bool changed = SetProfileKey(text_, Utf8ToWindows1252(section), Utf8ToWindows1252(key),
-                                       Utf8ToWindows1252(value));
-    return {changed ? ProfileWriteStatus::Set : ProfileWriteStatus::Unchanged, 0};
+    ProfileWriteOutcome outcome = opened_;
+    outcome.status = SetProfileKey(text_, stored[0], stored[1], stored[2], encoding_)
+                         ? ProfileWriteStatus::Set
+                         : ProfileWriteStatus::Unchanged;
+    return outcome;
 }
 
 ProfileWriteOutcome ProfileFile::Save() {
-    if (read_error_ != 0 && read_error_ != ENOENT) return {ProfileWriteStatus::CannotRead, read_error_};
-    // A missing file with nothing set for it stays missing.
-    if (text_ == original_) return {ProfileWriteStatus::Unchanged, 0};
-
-    const int write_error = ReplaceFileAtomically(path_, text_);
-    if (write_error != 0) return {ProfileWriteStatus::CannotWrite, write_error};
-    original_ = text_;
-    read_error_ = 0;
-    return {ProfileWriteStatus::Set, 0};
+    if (!opened_.stored()) return opened_;
+    ProfileWriteOutcome outcome = opened_;
+    if (text_ == original_) {
+        // Nothing to store; a missing file with nothing set for it stays missing.
+        update_.Release();
+        outcome.status = ProfileWriteStatus::Unchanged;
+        return outcome;
+    }
+    outcome = update_.Replace(text_);
+    if (outcome.stored()) original_ = text_;
+    return outcome;
 }
 
 ProfileWriteOutcome SetProfileString(std::string_view section, std::string_view key,

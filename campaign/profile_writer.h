@@ -2,6 +2,11 @@
 // through it, one key at a time.
 #pragma once
 
+#include "atomic_file.h"
+#include "codepage.h"
+#include "write_outcome.h"
+
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -9,43 +14,39 @@
 
 namespace kestavon {
 
-enum class ProfileWriteStatus {
-    Set,           // the file now holds the value, and was rewritten for it
-    Unchanged,     // the file already held the value; nothing was written
-    RefusedInput,  // a name or value would break the file's lines
-    CannotRead,    // the file exists but could not be read (or is a folder)
-    CannotWrite,   // the file could not be created or replaced
-};
-
-struct ProfileWriteOutcome {
-    ProfileWriteStatus status = ProfileWriteStatus::Set;
-    int error = 0;  // the system error behind CannotRead and CannotWrite
-
-    bool stored() const {
-        return status == ProfileWriteStatus::Set || status == ProfileWriteStatus::Unchanged;
-    }
-};
-
 // A profile file opened for a run of writes. Each Set sees the ones before
 // it; Save stores them all at once by replacing the file atomically, so a
 // failure leaves the file as it was before the run, never half updated.
 //
-// Names and values are UTF-8 and stored in Windows-1252. Set refuses an
-// empty section or key, any CR or LF, a "]" in the section, a "=" in the
-// key, and a key that would read as a header or comment line (starting
-// with "[", ";" or "#"); a refused Set changes nothing.
+// From opening to Save the file is held against every other writer (see
+// FileUpdate): a second writer of the same file waits its turn, at most
+// `lock_wait`, so neither overwrites the other's change unseen. A Set after
+// Save starts a new run on the file as it then is.
+//
+// Names and values are UTF-8. They are stored in the system code page, or
+// in UTF-8 in a file that starts with a UTF-8 byte-order mark; a file in
+// UTF-16 is refused. The blanks around a section or key name are dropped.
+// Set refuses an empty section or key, any CR, LF or zero character, a "]"
+// in the section, a "=" in the key, and a key that would read as a header
+// or comment line (starting with "[", ";" or "#"); a refused Set changes
+// nothing.
 class ProfileFile {
 public:
     // Reads the file at `path`; a missing file reads as empty, and is
     // created by Save (its folder never is).
-    explicit ProfileFile(std::filesystem::path path);
+    explicit ProfileFile(std::filesystem::path path, std::chrono::milliseconds lock_wait = kLockWait);
 
     ProfileWriteOutcome Set(std::string_view section, std::string_view key, std::string_view value);
     ProfileWriteOutcome Save();
 
 private:
+    void Open();
+
     std::filesystem::path path_;
-    int read_error_ = 0;
+    std::chrono::milliseconds lock_wait_;
+    FileUpdate update_;
+    ProfileWriteOutcome opened_;  // how the run's start went
+    TextEncoding encoding_ = TextEncoding::SystemCodePage;
     std::string original_;
     std::string text_;
 };

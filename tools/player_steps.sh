@@ -1,7 +1,7 @@
 # Sourced after tools/x_session.sh by the scripts that work Kestavon's
 # windows as a player would, with the mouse and the keyboard through xdotool:
 #
-#   find_main_window              waits for the main window, notes where its
+#   find_main_window [TENTHS]     waits for the main window, notes where its
 #                                 client area is, prints the window id
 #   enter_filled_campaign         enters the campaign of the golden file
 #                                 tests/campaign/fixtures/filled.cmg
@@ -42,7 +42,7 @@ kestavon_client_top=
 scaled() { awk -v n="$1" -v s="$kestavon_scale" 'BEGIN { printf "%d", n * s + 0.5 }'; }
 
 find_main_window() {
-  kestavon_main_window=$(wait_for_window "Kestavon 2000") || return 1
+  kestavon_main_window=$(wait_for_window "Kestavon 2000" "${1:-150}") || return 1
   local height
   height=$(xdotool getwindowgeometry --shell "$kestavon_main_window" | sed -n 's/^HEIGHT=//p')
   kestavon_client_top=$((height - $(scaled $((kestavon_client_twips_high / 15)))))

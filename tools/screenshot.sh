@@ -2,12 +2,18 @@
 # Takes screenshots of the real windows under Xvfb with the icewm window
 # manager (it honours the windows' title-bar flags) and writes them as PNG.
 #
-#   tools/screenshot.sh [BUILD_DIR] [OUT_DIR]
+#   tools/screenshot.sh [BUILD_DIR] [OUT_DIR] [SHOT...]
 #
-# Each shot starts the program afresh on an 800 x 600 screen, optionally
-# works it with xdotool, and saves the whole screen, so that the centring
-# shows too. To add a shot, add a line at the end: take NAME [STEP...],
-# where each STEP is a function run once the main window has shown.
+# Each shot starts the program afresh on an 800 x 600 screen (or the
+# SCREEN_SIZE given, such as 1024x768), optionally works it with xdotool,
+# and saves the whole screen, so that the centring shows too. Named shots
+# are taken alone; without names, all are. To add a shot, add a line at the
+# end: take NAME [STEP...], where each STEP is a function run once the main
+# window has shown.
+#
+# The shot "readme" shows the player's guide opened by View Readme, and
+# needs a word processor for .doc files and xdg-open to start it:
+# apt-get install --no-install-recommends libreoffice-writer xdg-utils.
 #
 # With QT_SCALE_FACTOR set (1.5, 2, ...) the windows are drawn at that scale
 # on a screen as much larger, and each file name ends in _<factor>x:
@@ -18,6 +24,7 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$top/build}
 out=${2:-$top/docs}
+wanted=("${@:3}")
 program=$build/ui/kestavon
 [ -x "$program" ] || { echo "no program at $program: build first" >&2; exit 1; }
 source "$top/tools/x_session.sh"
@@ -27,9 +34,14 @@ mkdir -p "$out"
 suffix=""
 [ "$kestavon_scale" = 1 ] || suffix="_${kestavon_scale}x"
 
+# Steps that end what a step started besides the program, run after the shot.
+endings=()
+
 take() {
   local name=$1; shift
-  start_x_session "$(scaled 800)x$(scaled 600)"
+  if [ ${#wanted[@]} -gt 0 ] && [[ " ${wanted[*]} " != *" $name "* ]]; then return 0; fi
+  endings=()
+  start_x_session "${SCREEN_SIZE:-$(scaled 800)x$(scaled 600)}"
   "$program" &
   x_session_pids+=($!)
   find_main_window >/dev/null
@@ -37,6 +49,7 @@ take() {
   for step in "$@"; do "$step"; done
   sleep 0.5
   shoot "$out/$name$suffix.png"
+  for step in "${endings[@]}"; do "$step"; done
   stop_x_session
   echo "wrote $out/$name$suffix.png"
 }
@@ -64,3 +77,40 @@ fill_player_variables() {
 }
 
 take form1_player fill_player_variables
+
+# Opens the guide with About › View Readme, closes the note shown before it
+# and waits for the word processor to show the document.
+open_readme() {
+  xdotool key --clearmodifiers alt+a
+  sleep 0.3
+  xdotool key --clearmodifiers v
+  wait_for_window "Kestavon" >/dev/null
+  xdotool key --clearmodifiers Return
+  local id
+  id=$(wait_for_window "readme.* - LibreOffice Writer" 1800)
+  readme_window=$id
+  endings+=(quit_word_processor)
+  # The word processor's tip of the day, if it shows one, is closed.
+  local tip
+  if tip=$(wait_for_window "Tip of the Day.*" 50 2>/dev/null); then
+    xdotool windowactivate --sync "$tip" key --clearmodifiers Escape
+  fi
+  xdotool windowactivate --sync "$id" windowsize --sync "$id" 100% 100% windowmove "$id" 0 0
+  sleep 2
+}
+
+# Quits the word processor as a user would, so that it leaves no lock on its
+# profile behind, and waits until it has gone.
+quit_word_processor() {
+  local pid
+  pid=$(xdotool getwindowpid "$readme_window")
+  xdotool windowactivate --sync "$readme_window" key --clearmodifiers ctrl+q
+  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || return 0; sleep 0.1; done
+  echo "the word processor did not quit" >&2
+}
+
+if command -v soffice >/dev/null && command -v xdg-open >/dev/null; then
+  take readme open_readme
+else
+  echo "readme not shot: apt-get install --no-install-recommends libreoffice-writer xdg-utils" >&2
+fi

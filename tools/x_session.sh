@@ -4,8 +4,10 @@
 #
 #   start_x_session WIDTHxHEIGHT   starts both and sets DISPLAY
 #   stop_x_session                 stops them (call it from the EXIT trap)
-#   wait_for_window TITLE          waits until a window with this exact title
-#                                  (a regular expression) shows; prints its id
+#   wait_for_window TITLE [TENTHS] waits until a window whose whole title
+#                                  matches (a regular expression) shows, at
+#                                  most TENTHS tenths of a second (150);
+#                                  prints its id
 #   wait_for_no_window TITLE       waits until no such window shows
 #   shoot FILE                     saves the whole screen as a PNG
 
@@ -42,7 +44,7 @@ start_x_session() {
 
 wait_for_window() {
   local id _
-  for _ in $(seq "${WAIT_TENTHS:-150}"); do
+  for _ in $(seq "${2:-150}"); do
     id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.1
@@ -53,7 +55,7 @@ wait_for_window() {
 
 wait_for_no_window() {
   local _
-  for _ in $(seq "${WAIT_TENTHS:-150}"); do
+  for _ in $(seq 150); do
     xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
     sleep 0.1
   done

@@ -1,13 +1,16 @@
 #include "form1.h"
 
 #include "application_icon.h"
+#include "campaign_drop.h"
 #include "campaign_generation.h"
+#include "campaign_opening.h"
 #include "caption_fit.h"
 #include "entry_lists.h"
 #include "form1_controls.h"
 #include "form_controls.h"
 #include "form2.h"
 #include "list_box.h"
+#include "list_editing.h"
 #include "menu_bar_key.h"
 #include "panel_switching.h"
 #include "row_height_delegate.h"
@@ -33,6 +36,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QString>
+#include <QStringList>
 
 #include <algorithm>
 #include <utility>
@@ -44,6 +48,8 @@ namespace {
 
 const char kReadmeFileName[] = "readme.doc";
 const char kReadmeNote[] = "Please read the README thouroghly!";
+const char kOpenCaption[] = "Open Campaign";
+const char kCampaignFilter[] = "Campaign files (*.cmg)";
 
 QColor ColourOf(BackColour colour) {
     switch (colour) {
@@ -125,8 +131,12 @@ bool TakesFocus(ControlKind kind) {
 
 }  // namespace
 
-Form1::Form1(ToolkitServices& services, DocumentOpener opener, QWidget* parent)
-    : QMainWindow(parent), services_(services), opener_(std::move(opener)) {
+Form1::Form1(ToolkitServices& services, DocumentOpener opener, FileChooser chooser,
+             QWidget* parent)
+    : QMainWindow(parent),
+      services_(services),
+      opener_(std::move(opener)),
+      chooser_(std::move(chooser)) {
     setWindowTitle(QString::fromUtf8(kForm1Caption));
     setWindowIcon(ApplicationIcon());
     // Fixed single border: a minimise button, no maximise button.
@@ -139,6 +149,8 @@ Form1::Form1(ToolkitServices& services, DocumentOpener opener, QWidget* parent)
     BuildControls();
     FitCaptions(*this);
     ConnectButtons();
+    MakeListsEditable();
+    AcceptCampaignDrops(*this, [this](const QString& path) { OpenCampaign(path); });
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     Control<QWidget>("Text1")->setFocus();
     Load();
@@ -198,6 +210,7 @@ void Form1::BuildMenus() {
                               ? menu->addSeparator()
                               : menu->addAction(caption);
         action->setObjectName(name);
+        action->setShortcut(entry.shortcut);
         if (entry.command != Form1Command::None) {
             const Form1Command command = entry.command;
             connect(action, &QAction::triggered, this, [this, command] { Run(command); });
@@ -221,6 +234,12 @@ void Form1::ConnectButtons() {
     }
 }
 
+void Form1::MakeListsEditable() {
+    for (const EntryListSpec& list : kEntryLists) {
+        MakeListEditable(*Control<QListWidget>(list.list), *Control<QLineEdit>(list.box));
+    }
+}
+
 // Load: centres the window on the screen, by its outer frame, before it
 // first shows.
 void Form1::Load() {
@@ -232,6 +251,9 @@ void Form1::Load() {
 
 void Form1::Run(Form1Command command) {
     switch (command) {
+    case Form1Command::OpenCampaign:
+        ChooseCampaign();
+        break;
     case Form1Command::GenerateCampaign:
         GenerateCampaign(ReadEntry(), services_);
         break;
@@ -256,6 +278,34 @@ void Form1::SwitchPanels(const PanelSwitchSpec& press) {
     }
     Control<QWidget>(press.show_button)->setVisible(press.show_button_visible);
     Control<QWidget>(press.hide_button)->setVisible(press.hide_button_visible);
+}
+
+void Form1::OpenCampaign(const QString& path) { OpenCampaignFile(*this, path, services_); }
+
+void Form1::OpenFromCommandLine(const QStringList& arguments) {
+    if (arguments.size() < 2) {
+        return;
+    }
+    OpenCampaign(arguments.at(1));
+    if (arguments.size() > 2) {
+        services_.ShowMessage("Kestavon opens one campaign file at a time; only " +
+                                  QDir::toNativeSeparators(arguments.at(1)).toStdString() +
+                                  " was opened.",
+                              MessageStyle::Warning);
+    }
+}
+
+// The dialog starts in the Campaigns folder, where Generate Campaign writes.
+void Form1::ChooseCampaign() {
+    const QDir campaigns(
+        QDir::fromNativeSeparators(QString::fromStdString(services_.ApplicationFolder())) +
+        QStringLiteral("/Campaigns"));
+    const QString path =
+        chooser_(QString::fromLatin1(kOpenCaption), QDir::toNativeSeparators(campaigns.path()),
+                 QString::fromLatin1(kCampaignFilter));
+    if (!path.isEmpty()) {
+        OpenCampaign(path);
+    }
 }
 
 void Form1::AddToList(const EntryListSpec& list) {

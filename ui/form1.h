@@ -10,11 +10,13 @@
 
 #include "campaign_entry.h"
 #include "document_opener.h"
+#include "file_chooser.h"
 #include "form1_commands.h"
 #include "toolkit_services.h"
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QStringList>
 
 namespace kestavon {
 
@@ -28,18 +30,32 @@ public:
     // Builds the window and runs its Load, which centres it on the screen;
     // show() then opens it with "General Variables" showing and the focus in
     // the Campaign Name box. Messages go through services; View Readme asks
-    // opener to open the readme document.
-    Form1(ToolkitServices& services, DocumentOpener opener, QWidget* parent = nullptr);
+    // opener to open the readme document; Open Campaign asks chooser for the
+    // campaign file.
+    Form1(ToolkitServices& services, DocumentOpener opener, FileChooser chooser,
+          QWidget* parent = nullptr);
     ~Form1() override;
+
+    // Fills the window from the campaign file at `path` (see
+    // campaign_opening.h); a file that cannot be opened changes nothing and
+    // is reported.
+    void OpenCampaign(const QString& path);
+
+    // Opens the campaign file named on the command line, if any: the first
+    // argument after the program's name. Kestavon opens one file at a time,
+    // and says so when given more.
+    void OpenFromCommandLine(const QStringList& arguments);
 
 private:
     void BuildControls();
     void BuildMenus();
     void ConnectButtons();
+    void MakeListsEditable();
     void Load();
 
     void Run(Form1Command command);
     void SwitchPanels(const PanelSwitchSpec& press);
+    void ChooseCampaign();
     void AddToList(const EntryListSpec& list);
     CampaignEntry ReadEntry() const;
     void Exit();
@@ -51,6 +67,7 @@ private:
 
     ToolkitServices& services_;
     DocumentOpener opener_;
+    FileChooser chooser_;
     // The about box is a window of its own, without a parent, so that it
     // stays open when the main window is closed from its title bar.
     QPointer<Form2> about_box_;

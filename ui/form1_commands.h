@@ -2,10 +2,13 @@
 // button runs, as tables the window is built from.
 #pragma once
 
+#include <QKeySequence>
+
 namespace kestavon {
 
 enum class Form1Command {
     None,  // a menu title (opens its menu) or a separator
+    OpenCampaign,
     GenerateCampaign,
     Exit,
     ProgramInformation,
@@ -17,6 +20,7 @@ struct MenuEntrySpec {
     const char* caption;  // "&" marks the access key; "-" is a separator
     const char* menu;     // nullptr: a menu title on the menu bar
     Form1Command command;
+    QKeySequence::StandardKey shortcut = QKeySequence::UnknownKey;  // none
 };
 
 inline constexpr char kMenuSeparator[] = "-";
@@ -24,6 +28,7 @@ inline constexpr char kMenuSeparator[] = "-";
 // In the order shown: the bar from left to right, each menu from the top.
 inline constexpr MenuEntrySpec kForm1Menus[] = {
     {"mnumain", "&Main", nullptr, Form1Command::None},
+    {"mnuopen", "&Open Campaign...", "mnumain", Form1Command::OpenCampaign, QKeySequence::Open},
     {"gencam", "&Generate Campaign", "mnumain", Form1Command::GenerateCampaign},
     {"mnustripe", kMenuSeparator, "mnumain", Form1Command::None},
     {"mnuexit", "&Exit", "mnumain", Form1Command::Exit},

@@ -3,10 +3,12 @@
 
 #include "application_setup.h"
 #include "document_opener.h"
+#include "file_chooser.h"
 #include "form1.h"
 #include "qt_toolkit_services.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -36,8 +38,11 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     kestavon::ConfigureApplication();
     kestavon::QtToolkitServices services;
-    kestavon::Form1 window(services, kestavon::OpenWithDesktop);
+    kestavon::Form1 window(services, kestavon::OpenWithDesktop, kestavon::ChooseFileWithDialog);
     services.SetOwner(&window);
     window.show();
+    // "kestavon name.cmg" opens that campaign once the window is up.
+    QTimer::singleShot(0, &window,
+                       [&window] { window.OpenFromCommandLine(QCoreApplication::arguments()); });
     return QApplication::exec();
 }

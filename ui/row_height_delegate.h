@@ -13,7 +13,7 @@ namespace kestavon {
 // The height of one line of text in font, in pixels.
 int FontLineHeight(const QFont& font);
 
-class RowHeightDelegate final : public QStyledItemDelegate {
+class RowHeightDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 

@@ -1,17 +1,19 @@
 // The campaign file byte for byte, and what the writer keeps and reports.
 #include "campaign_file.h"
 
-#include "file_size_limit.h"
 #include "sample_entries.h"
 #include "temporary_folder.h"
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include "file_size_limit.h"
+#endif
+
 namespace kestavon {
 namespace {
 
 using testing::EmptyEntry;
-using testing::FileSizeLimit;
 using testing::FilledEntry;
 using testing::Fixture;
 using testing::ReadBytes;
@@ -82,6 +84,9 @@ TEST(WriteCampaignFile, MissingFolderFails) {
     EXPECT_EQ(folder.Listing(), "");
 }
 
+#ifndef _WIN32
+using testing::FileSizeLimit;
+
 // The file is replaced once, with all 81 keys: a failure anywhere leaves
 // the file as it was and reports failure.
 TEST(WriteCampaignFile, FailedWriteLeavesTheOldFileWhole) {
@@ -109,6 +114,7 @@ TEST(WriteCampaignFile, FailedWriteOfNewFileLeavesNothing) {
     EXPECT_EQ(result, 0);
     EXPECT_EQ(folder.Listing(), "");
 }
+#endif
 
 TEST(WriteCampaignFile, RefusedValueStoresNothing) {
     TemporaryFolder folder;

@@ -7,8 +7,15 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
+
+#ifndef _WIN32
+#include "file_size_limit.h"
+
+#include <sys/stat.h>
+#endif
 
 namespace kestavon {
 namespace {
@@ -18,6 +25,7 @@ using testing::FilledEntry;
 using testing::Fixture;
 using testing::ReadBytes;
 using testing::TemporaryFolder;
+using testing::WriteBytes;
 
 using Box = std::pair<std::string, MessageStyle>;
 
@@ -45,13 +53,20 @@ const Box kTooManyPilots{"Only the first 19 pilot names are written to the campa
                          MessageStyle::Warning};
 const Box kTooManyMissions{"Only the first 51 mission filenames are written to the campaign file!",
                            MessageStyle::Warning};
-const Box kTrouble{
+const Box kBadDeviceName{
+    "The file name cannot be a name that Windows reserves for a device (CON, PRN, AUX, NUL, COM1 to "
+    "COM9, LPT1 to LPT9)!",
+    MessageStyle::Warning};
+const std::string kTroubleText =
     "Trouble encountered whe comleing the task.  Either caused by too many blank text fields or a "
-    "tamped folder system.",
-    MessageStyle::Stop};
+    "tamped folder system.";
+const Box kTrouble{kTroubleText, MessageStyle::Stop};
+
+// The stop note with the reason under it.
+Box Trouble(const std::string& reason) { return {kTroubleText + "\n" + reason, MessageStyle::Stop}; }
 
 Box Located(const std::filesystem::path& path) {
-    return {"You new campaign is located at: " + path.string(), MessageStyle::Information};
+    return {"You new campaign is located at: " + path.u8string(), MessageStyle::Information};
 }
 
 // An application folder with its Campaigns folder, as installed.
@@ -96,16 +111,107 @@ TEST_F(GenerateCampaignTest, BlanksAreNotEmpty) {
     EXPECT_TRUE(std::filesystem::exists(campaigns_ / " .cmg"));
 }
 
-TEST_F(GenerateCampaignTest, MissingCampaignsFolderShowsOnlyTheStopNote) {
-    std::filesystem::remove(campaigns_);
-    EXPECT_EQ(Run(FilledEntry()), std::vector<Box>{kTrouble});
-    EXPECT_EQ(app_.Listing(), "");
+// Each failure to store the file: the stop note, with the reason under it
+// naming the file or folder, and the old file as it was.
+enum class Failure {
+    MissingCampaignsFolder,
+    FolderInTheWay,
+    ReadOnlyFile,
+    Utf16File,
+    PilotNameWithLineBreak,
+    MissionFileNameWithZero,
+    NamedPipe,
+    FileSizeLimit,
+};
+
+struct ReasonCase {
+    const char* name;
+    Failure failure;
+    const char* reason;  // "%1" stands for the Campaigns folder's path, "%2" for the file's
+};
+
+void PrintTo(const ReasonCase& c, std::ostream* out) { *out << c.name; }
+
+class ReasonTest : public GenerateCampaignTest, public ::testing::WithParamInterface<ReasonCase> {};
+
+TEST_P(ReasonTest, StopNoteTellsTheReason) {
+    const ReasonCase& c = GetParam();
+    const auto bob = campaigns_ / "bob.cmg";
+    const std::string old = Fixture("empty.cmg");
+    const std::string utf16("\xFF\xFE[\0", 4);
+    std::string before;  // the file's bytes, which must stay
+    CampaignEntry entry = FilledEntry();
+    switch (c.failure) {
+        case Failure::MissingCampaignsFolder: std::filesystem::remove(campaigns_); break;
+        case Failure::FolderInTheWay: std::filesystem::create_directory(bob); break;
+        case Failure::ReadOnlyFile:
+            WriteBytes(bob, before = old);
+            std::filesystem::permissions(bob, std::filesystem::perms(0444));
+            break;
+        case Failure::Utf16File: WriteBytes(bob, before = utf16); break;
+        case Failure::PilotNameWithLineBreak:
+            WriteBytes(bob, before = old);
+            entry.pilot_names[1] = "Big\r\ngles";
+            break;
+        case Failure::MissionFileNameWithZero:
+            WriteBytes(bob, before = old);
+            entry.mission_files[2] = std::string("bob\0" "03.mis", 10);
+            break;
+        case Failure::NamedPipe:
+#ifndef _WIN32
+            ASSERT_EQ(mkfifo(bob.c_str(), 0644), 0);
+#endif
+            break;
+        case Failure::FileSizeLimit: WriteBytes(bob, before = old); break;
+    }
+    std::vector<Box> boxes;
+    {
+#ifndef _WIN32
+        std::optional<testing::FileSizeLimit> limit;
+        if (c.failure == Failure::FileSizeLimit) limit.emplace(old.size());
+#endif
+        boxes = Run(entry);
+    }
+    std::string reason = c.reason;
+    for (const auto& [mark, path] : {std::pair{"%1", campaigns_}, std::pair{"%2", bob}}) {
+        const std::size_t at = reason.find(mark);
+        if (at != std::string::npos) reason.replace(at, 2, path.u8string());
+    }
+    EXPECT_EQ(boxes, std::vector<Box>{Trouble(reason)});
+    if (!before.empty()) {
+        EXPECT_EQ(ReadBytes(bob), before);
+    }
+    EXPECT_EQ(app_.Listing(), c.failure == Failure::MissingCampaignsFolder ? "" : "Campaigns\n");
 }
 
-TEST_F(GenerateCampaignTest, CampaignFileThatIsAFolderShowsOnlyTheStopNote) {
-    std::filesystem::create_directory(campaigns_ / "bob.cmg");
-    EXPECT_EQ(Run(FilledEntry()), std::vector<Box>{kTrouble});
+const ReasonCase kReasonCases[] = {
+    {"MissingCampaignsFolder", Failure::MissingCampaignsFolder, "The folder %1 does not exist."},
+    {"FolderInTheWay", Failure::FolderInTheWay, "%2 is a folder, not a file."},
+    {"ReadOnlyFile", Failure::ReadOnlyFile, "%2 is read-only."},
+    {"Utf16File", Failure::Utf16File, "%2 is stored as UTF-16 text, which this program cannot update."},
+    {"PilotNameWithLineBreak", Failure::PilotNameWithLineBreak, "The pilot name \"Big  gles\" holds a line break."},
+    {"MissionFileNameWithZero", Failure::MissionFileNameWithZero,
+     "The mission file name \"bob 03.mis\" holds a zero character."},
+#ifndef _WIN32
+    {"NamedPipe", Failure::NamedPipe, "%2 is not a file but a device or a named pipe."},
+    {"FileSizeLimit", Failure::FileSizeLimit, "%2 would be larger than this system lets a file grow."},
+#endif
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReasonTest, ::testing::ValuesIn(kReasonCases),
+    [](const auto& row) { return std::string(row.param.name); });
+
+#ifndef _WIN32
+TEST_F(GenerateCampaignTest, LinkedCampaignFileIsUpdatedAtItsTarget) {
+    TemporaryFolder simulator;
+    WriteBytes(simulator / "bob.cmg", Fixture("empty.cmg"));
+    std::filesystem::create_symlink(simulator / "bob.cmg", campaigns_ / "bob.cmg");
+    EXPECT_EQ(Run(FilledEntry()), std::vector<Box>{Located(campaigns_ / "bob.cmg")});
+    EXPECT_EQ(ReadBytes(simulator / "bob.cmg"), Fixture("filled.cmg"));
+    EXPECT_TRUE(std::filesystem::is_symlink(campaigns_ / "bob.cmg"));
+    EXPECT_EQ(simulator.Listing(), "bob.cmg\n");
 }
+#endif
 
 TEST_F(GenerateCampaignTest, SecondRunUpdatesTheSameFile) {
     Run(FilledEntry());
@@ -124,11 +230,30 @@ TEST_F(GenerateCampaignTest, FileNameWithForbiddenCharacterIsRefused) {
     EXPECT_EQ(app_.Listing(), "Campaigns\n");
 }
 
+TEST_F(GenerateCampaignTest, DeviceNamesAreRefused) {
+    for (const std::string device : {"CON", "con", "Prn", "aux", "NUL", "COM1", "com9", "LPT1", "lpt9",
+                                     "nul.txt", "CON.a.b", "Com3 .x", "aux "}) {
+        CampaignEntry entry = FilledEntry();
+        entry.save_as = device;
+        EXPECT_EQ(Run(entry), (std::vector<Box>{kBadDeviceName, kTrouble})) << device;
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(campaigns_));
+}
+
+TEST_F(GenerateCampaignTest, NamesThatOnlyLookLikeDevicesAreKept) {
+    for (const std::string name : {"CONSOLE", "COM0", "COM10", "LPT", "xCON", "con_1", "NULL.x", "my.con"}) {
+        CampaignEntry entry = FilledEntry();
+        entry.save_as = name;
+        EXPECT_EQ(Run(entry), std::vector<Box>{Located(campaigns_ / (name + ".cmg"))}) << name;
+    }
+}
+
 TEST_F(GenerateCampaignTest, NonAsciiFileNameIsKept) {
     CampaignEntry entry = FilledEntry();
     entry.save_as = "M\u00fcnchen";
-    EXPECT_EQ(Run(entry), std::vector<Box>{Located(campaigns_ / "M\u00fcnchen.cmg")});
-    EXPECT_EQ(ReadBytes(campaigns_ / "M\u00fcnchen.cmg"), Fixture("filled.cmg"));
+    const auto path = campaigns_ / std::filesystem::u8path("M\u00fcnchen.cmg");
+    EXPECT_EQ(Run(entry), std::vector<Box>{Located(path)});
+    EXPECT_EQ(ReadBytes(path), Fixture("filled.cmg"));
 }
 
 struct ListCase {

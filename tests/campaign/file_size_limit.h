@@ -1,9 +1,8 @@
 // Caps the size of files this process may write, a failure that root meets
-// too. While it lasts, an over-long write fails with EFBIG instead of the
-// process being killed.
+// too. The file-size signal is left as it is (by default it ends the
+// process): the writer itself must turn an over-long write into an error.
 #pragma once
 
-#include <csignal>
 #include <sys/resource.h>
 
 namespace kestavon::testing {
@@ -12,21 +11,16 @@ class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes) {
         getrlimit(RLIMIT_FSIZE, &saved_);
-        previous_handler_ = std::signal(SIGXFSZ, SIG_IGN);
         rlimit limit = saved_;
         limit.rlim_cur = bytes;
         setrlimit(RLIMIT_FSIZE, &limit);
     }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previous_handler_);
-    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
 private:
     rlimit saved_{};
-    void (*previous_handler_)(int) = nullptr;
 };
 
 }  // namespace kestavon::testing

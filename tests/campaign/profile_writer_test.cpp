@@ -2,18 +2,22 @@
 // input, the stored encoding and what an update keeps.
 #include "profile_writer.h"
 
-#include "file_size_limit.h"
 #include "temporary_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
+
+#ifndef _WIN32
+#include "file_size_limit.h"
+
 #include <sys/stat.h>
+#endif
 
 namespace kestavon {
 namespace {
 
-using testing::FileSizeLimit;
 using testing::ReadBytes;
 using testing::TemporaryFolder;
 using testing::WriteBytes;
@@ -33,6 +37,7 @@ TEST(WriteProfileString, MissingFolderCreatesNothing) {
     const ProfileWriteOutcome outcome = SetProfileString("Player", "skill", "2", path);
     EXPECT_EQ(outcome.status, ProfileWriteStatus::CannotWrite);
     EXPECT_EQ(outcome.error, ENOENT);
+    EXPECT_EQ(outcome.path, folder / "Campaigns");
     EXPECT_EQ(WriteProfileString("Player", "skill", "2", path), 0);
     EXPECT_EQ(folder.Listing(), "");
 }
@@ -41,11 +46,15 @@ TEST(WriteProfileString, PathThatIsAFolderFails) {
     TemporaryFolder folder;
     std::filesystem::create_directory(folder / "taken.cmg");
     const ProfileWriteOutcome outcome = SetProfileString("Player", "skill", "2", folder / "taken.cmg");
-    EXPECT_EQ(outcome.status, ProfileWriteStatus::CannotRead);
+    EXPECT_EQ(outcome.status, ProfileWriteStatus::NotAFile);
     EXPECT_EQ(outcome.error, EISDIR);
+    EXPECT_EQ(outcome.path, folder / "taken.cmg");
     EXPECT_TRUE(std::filesystem::is_empty(folder / "taken.cmg"));
     EXPECT_EQ(folder.Listing(), "taken.cmg\n");
 }
+
+#ifndef _WIN32
+using testing::FileSizeLimit;
 
 TEST(WriteProfileString, WriteCutShortBySizeLimitLeavesOldFile) {
     TemporaryFolder folder;
@@ -95,6 +104,7 @@ TEST(WriteProfileString, SameValueDoesNotRewriteTheFile) {
     EXPECT_EQ(after.st_ino, before.st_ino);
     EXPECT_EQ(ReadBytes(path), kExisting);
 }
+#endif
 
 TEST(WriteProfileString, StoresWindows1252) {
     TemporaryFolder folder;
@@ -104,6 +114,28 @@ TEST(WriteProfileString, StoresWindows1252) {
     // The stored name is found again from its UTF-8 spelling, in either case.
     EXPECT_NE(WriteProfileString("PILOT.0", "NAME", "\u00c9mile", path), 0);
     EXPECT_EQ(ReadBytes(path), "[Pilot.0]\r\nname=\xC9mile\r\n");
+}
+
+TEST(WriteProfileString, FileWithUtf8ByteOrderMarkIsWrittenInUtf8) {
+    TemporaryFolder folder;
+    const auto path = folder / "utf8.cmg";
+    WriteBytes(path, "\xEF\xBB\xBF[Pilot.0]\r\nname=x\r\n");
+    EXPECT_NE(WriteProfileString("Pilot.0", "name", "caf\u00e9", path), 0);
+    EXPECT_NE(WriteProfileString("Pilot.1", "name", "\u0141ukasz", path), 0);
+    EXPECT_EQ(ReadBytes(path),
+              "\xEF\xBB\xBF[Pilot.0]\r\nname=caf\xC3\xA9\r\n[Pilot.1]\r\nname=\xC5\x81ukasz\r\n");
+}
+
+TEST(WriteProfileString, Utf16FileIsRefusedAndKept) {
+    TemporaryFolder folder;
+    const auto path = folder / "utf16.cmg";
+    const std::string utf16("\xFF\xFE[\0A\0]\0\r\0\n\0", 12);
+    WriteBytes(path, utf16);
+    const ProfileWriteOutcome outcome = SetProfileString("A", "k", "v", path);
+    EXPECT_EQ(outcome.status, ProfileWriteStatus::UnsupportedEncoding);
+    EXPECT_EQ(outcome.path, path);
+    EXPECT_EQ(ReadBytes(path), utf16);
+    EXPECT_EQ(folder.Listing(), "utf16.cmg\n");
 }
 
 TEST(WriteProfileString, MalformedUtf8BecomesQuestionMarks) {
@@ -135,12 +167,40 @@ TEST(ProfileFile, NothingSetCreatesNoFile) {
     EXPECT_EQ(folder.Listing(), "");
 }
 
+TEST(ProfileFile, HeldFileMakesASecondWriterGiveUpAfterItsWait) {
+    TemporaryFolder folder;
+    const auto path = folder / "old.cmg";
+    WriteBytes(path, kExisting);
+    ProfileFile first(path);
+    EXPECT_EQ(first.Set("Player", "skill", "1").status, ProfileWriteStatus::Set);
+    {
+        ProfileFile second(path, std::chrono::milliseconds(100));
+        const ProfileWriteOutcome outcome = second.Set("Player", "skill", "2");
+        EXPECT_EQ(outcome.status, ProfileWriteStatus::Locked);
+        EXPECT_EQ(outcome.path, path);
+    }
+    EXPECT_EQ(first.Save().status, ProfileWriteStatus::Set);
+    EXPECT_EQ(SetProfileString("Player", "aircraft", "B17", path).status, ProfileWriteStatus::Set);
+    EXPECT_EQ(ReadBytes(path), "; kept\r\n[Player]\r\naircraft=B17\r\nskill=1\r\n");
+    EXPECT_EQ(folder.Listing(), "old.cmg\n");
+}
+
+TEST(ProfileFile, TemporaryFileLeftByACrashIsTakenOver) {
+    TemporaryFolder folder;
+    const auto path = folder / "old.cmg";
+    WriteBytes(path, kExisting);
+    WriteBytes(folder / ".old.cmg.tmp", "; kept\r\n[Pla");
+    EXPECT_EQ(WriteProfileString("Player", "skill", "2", path), 1);
+    EXPECT_EQ(ReadBytes(path), "; kept\r\n[Player]\r\naircraft=P38\r\nskill=2\r\n");
+    EXPECT_EQ(folder.Listing(), "old.cmg\n");
+}
+
 TEST(ProfileFile, UnreadableFileRefusesEverySetAndSave) {
     TemporaryFolder folder;
     std::filesystem::create_directory(folder / "taken.cmg");
     ProfileFile file(folder / "taken.cmg");
-    EXPECT_EQ(file.Set("A", "k", "v").status, ProfileWriteStatus::CannotRead);
-    EXPECT_EQ(file.Save().status, ProfileWriteStatus::CannotRead);
+    EXPECT_EQ(file.Set("A", "k", "v").status, ProfileWriteStatus::NotAFile);
+    EXPECT_EQ(file.Save().status, ProfileWriteStatus::NotAFile);
 }
 
 struct RefusedCase {
@@ -148,6 +208,8 @@ struct RefusedCase {
     std::string section;
     std::string key;
     std::string value;
+    RefusedPart part;
+    RefusedFlaw flaw;
 };
 
 void PrintTo(const RefusedCase& c, std::ostream* out) { *out << c.name; }
@@ -159,7 +221,10 @@ TEST_P(RefusedInputTest, LeavesFileUntouched) {
     TemporaryFolder folder;
     const auto path = folder / "old.cmg";
     WriteBytes(path, kExisting);
-    EXPECT_EQ(SetProfileString(c.section, c.key, c.value, path).status, ProfileWriteStatus::RefusedInput);
+    const ProfileWriteOutcome outcome = SetProfileString(c.section, c.key, c.value, path);
+    EXPECT_EQ(outcome.status, ProfileWriteStatus::RefusedInput);
+    EXPECT_EQ(outcome.refused_part, c.part);
+    EXPECT_EQ(outcome.refused_flaw, c.flaw);
     EXPECT_EQ(WriteProfileString(c.section, c.key, c.value, path), 0);
     EXPECT_EQ(ReadBytes(path), kExisting);
     EXPECT_EQ(folder.Listing(), "old.cmg\n");
@@ -167,19 +232,34 @@ TEST_P(RefusedInputTest, LeavesFileUntouched) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedInputTest,
-    ::testing::Values(RefusedCase{"EmptySection", "", "k", "v"},
-                      RefusedCase{"EmptyKey", "Player", "", "v"},
-                      RefusedCase{"BlankKey", "Player", "  ", "v"},
-                      RefusedCase{"SectionWithLineFeed", "Pla\nyer", "k", "v"},
-                      RefusedCase{"SectionWithCarriageReturn", "Player\r", "k", "v"},
-                      RefusedCase{"SectionWithClosingBracket", "Pla]yer", "k", "v"},
-                      RefusedCase{"KeyWithEqualsSign", "Player", "a=b", "v"},
-                      RefusedCase{"KeyWithLineFeed", "Player", "a\nb", "v"},
-                      RefusedCase{"KeyReadAsHeader", "Player", "[x]", "v"},
-                      RefusedCase{"KeyReadAsComment", "Player", ";x", "v"},
-                      RefusedCase{"KeyReadAsHashComment", "Player", " #x", "v"},
-                      RefusedCase{"ValueWithLineBreak", "Player", "aircraft", "P38\r\n[Evil]"},
-                      RefusedCase{"ValueWithCarriageReturn", "Player", "aircraft", "P38\r"}),
+    ::testing::Values(
+        RefusedCase{"EmptySection", "", "k", "v", RefusedPart::Section, RefusedFlaw::Empty},
+        RefusedCase{"BlankSection", " \t", "k", "v", RefusedPart::Section, RefusedFlaw::Empty},
+        RefusedCase{"EmptyKey", "Player", "", "v", RefusedPart::Key, RefusedFlaw::Empty},
+        RefusedCase{"BlankKey", "Player", "  ", "v", RefusedPart::Key, RefusedFlaw::Empty},
+        RefusedCase{"SectionWithLineFeed", "Pla\nyer", "k", "v", RefusedPart::Section, RefusedFlaw::LineBreak},
+        RefusedCase{"SectionWithCarriageReturn", "Player\r", "k", "v", RefusedPart::Section,
+                    RefusedFlaw::LineBreak},
+        RefusedCase{"SectionWithClosingBracket", "Pla]yer", "k", "v", RefusedPart::Section,
+                    RefusedFlaw::ClosingBracket},
+        RefusedCase{"SectionWithFullWidthBracket", "Pla\uff3dyer", "k", "v", RefusedPart::Section,
+                    RefusedFlaw::ClosingBracket},
+        RefusedCase{"KeyWithEqualsSign", "Player", "a=b", "v", RefusedPart::Key, RefusedFlaw::EqualsSign},
+        RefusedCase{"KeyWithFullWidthEqualsSign", "Player", "a\uff1db", "v", RefusedPart::Key,
+                    RefusedFlaw::EqualsSign},
+        RefusedCase{"KeyWithLineFeed", "Player", "a\nb", "v", RefusedPart::Key, RefusedFlaw::LineBreak},
+        RefusedCase{"KeyWithZero", "Player", std::string("a\0b", 3), "v", RefusedPart::Key,
+                    RefusedFlaw::NullCharacter},
+        RefusedCase{"KeyReadAsHeader", "Player", "[x]", "v", RefusedPart::Key, RefusedFlaw::ReadAsOtherLine},
+        RefusedCase{"KeyReadAsComment", "Player", ";x", "v", RefusedPart::Key, RefusedFlaw::ReadAsOtherLine},
+        RefusedCase{"KeyReadAsHashComment", "Player", " #x", "v", RefusedPart::Key,
+                    RefusedFlaw::ReadAsOtherLine},
+        RefusedCase{"ValueWithLineBreak", "Player", "aircraft", "P38\r\n[Evil]", RefusedPart::Value,
+                    RefusedFlaw::LineBreak},
+        RefusedCase{"ValueWithCarriageReturn", "Player", "aircraft", "P38\r", RefusedPart::Value,
+                    RefusedFlaw::LineBreak},
+        RefusedCase{"ValueWithZero", "Player", "aircraft", std::string("P3\08", 4), RefusedPart::Value,
+                    RefusedFlaw::NullCharacter}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

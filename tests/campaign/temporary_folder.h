@@ -27,14 +27,19 @@ public:
     TemporaryFolder& operator=(const TemporaryFolder&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+    // `name` is UTF-8.
+    std::filesystem::path operator/(const std::string& name) const {
+        return path_ / std::filesystem::u8path(name);
+    }
 
     // Names of everything in the folder, sorted, for "nothing else was left".
-    std::string Listing() const {
+    std::string Listing() const { return ListingOf(path_); }
+
+    static std::string ListingOf(const std::filesystem::path& folder) {
         std::string names;
         std::vector<std::string> sorted;
-        for (const auto& item : std::filesystem::directory_iterator(path_)) {
-            sorted.push_back(item.path().filename().string());
+        for (const auto& item : std::filesystem::directory_iterator(folder)) {
+            sorted.push_back(item.path().filename().u8string());
         }
         std::sort(sorted.begin(), sorted.end());
         for (const auto& name : sorted) names += name + "\n";

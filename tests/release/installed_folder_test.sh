@@ -37,7 +37,7 @@ case $way in
 esac
 
 listing=$(cd "$folder" && find . -mindepth 1 | sort)
-expected=$'./Campaigns\n./README.md\n./kestavon'
+expected=$'./Campaigns\n./kestavon\n./readme.doc'
 if [ "$listing" != "$expected" ]; then
   echo "The folder holds:" >&2; echo "$listing" >&2
   echo "instead of:" >&2; echo "$expected" >&2

@@ -1,10 +1,12 @@
-// A main window for one test: built with recording services and a recording
-// document opener, shown, and reachable by the names of its controls.
+// A main window for one test: built with recording services, a recording
+// document opener and a file chooser that records what it was asked and
+// answers `chosen`, shown, and reachable by the names of its controls.
 #pragma once
 
 #include "form1.h"
 #include "recording_services.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QEvent>
 #include <QStringList>
@@ -19,7 +21,11 @@ struct Form1Fixture {
     explicit Form1Fixture(std::string application_folder = "/nonexistent")
         : services(std::move(application_folder)),
           window(std::make_unique<Form1>(
-              services, [this](const QString& path) { opened.append(path); })) {
+              services, [this](const QString& path) { opened.append(path); },
+              [this](const QString& caption, const QString& folder, const QString& filter) {
+                  chooser_asked.append(QStringList{caption, folder, filter});
+                  return chosen;
+              })) {
         window->show();
     }
 
@@ -32,8 +38,19 @@ struct Form1Fixture {
         return widget;
     }
 
+    // Picks the menu entry of that name.
+    void Trigger(const char* entry) const {
+        auto* action = window->findChild<QAction*>(QString::fromLatin1(entry));
+        if (!action) {
+            qFatal("no menu entry named %s", entry);
+        }
+        action->trigger();
+    }
+
     RecordingServices services;
     QStringList opened;
+    QList<QStringList> chooser_asked;  // caption, folder, filter
+    QString chosen;                    // empty: the user cancels the dialog
     std::unique_ptr<Form1> window;
 };
 

@@ -4,12 +4,11 @@
 // folder compared byte for byte with the core's golden files.
 
 #include "application_setup.h"
+#include "campaign_files.h"
 #include "form1_fixture.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -27,19 +26,6 @@ const RecordedMessage kTrouble = {
     "Trouble encountered whe comleing the task.  Either caused by too many blank text fields "
     "or a tamped folder system.",
     16};
-
-QByteArray Golden(const char* name) {
-    QFile file(QDir(QStringLiteral(KESTAVON_CAMPAIGN_FIXTURES)).filePath(QString::fromLatin1(name)));
-    if (!file.open(QIODevice::ReadOnly)) {
-        qFatal("cannot read %s", name);
-    }
-    return file.readAll();
-}
-
-QByteArray Contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Types text key by key; keys beyond ASCII arrive as a key with its text,
 // as from a keyboard layout that has them.
@@ -111,7 +97,7 @@ void TestForm1Generation::AddTriggers() {
 void TestForm1Generation::Generate(Form1Fixture& form) {
     QFETCH(bool, from_menu);
     if (from_menu) {
-        form.window->findChild<QAction*>(QStringLiteral("gencam"))->trigger();
+        form.Trigger("gencam");
     } else {
         Click(form, "Command1");
     }
@@ -165,7 +151,11 @@ void TestForm1Generation::campaignsFolderMissing() {
     Form1Fixture form(folder.path().toStdString());
     TypeFilledEntry(form);
     Click(form, "Command1");
-    QCOMPARE(form.services.messages, QList<RecordedMessage>({kTrouble}));
+    // The stop note, and under it the folder that is missing.
+    const QString campaigns = QDir::toNativeSeparators(folder.filePath(QStringLiteral("Campaigns")));
+    QCOMPARE(form.services.messages,
+             QList<RecordedMessage>(
+                 {{kTrouble.first + "\nThe folder " + campaigns + " does not exist.", kTrouble.second}}));
     QVERIFY(QDir(folder.path()).isEmpty());
 }
 

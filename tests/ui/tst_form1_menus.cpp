@@ -35,10 +35,6 @@ QList<QWidget*> AboutBoxes() {
     return boxes;
 }
 
-void Trigger(Form1Fixture& form, const char* entry) {
-    form.window->findChild<QAction*>(QString::fromLatin1(entry))->trigger();
-}
-
 // Runs the event loop, as the program does, with one action queued, and
 // gives the loop's exit code: 0 when the program ended by itself.
 int RunProgramWith(const std::function<void()>& action) {
@@ -74,11 +70,13 @@ private slots:
     void viewReadme();
 };
 
-// Each entry: where it sits, its name, its caption; "-" is a separator.
+// Each entry: where it sits, its name, its caption and its shortcut, if
+// any; "-" is a separator.
 void TestForm1Menus::menuTree() {
     Form1Fixture form;
     const QStringList expected = {
         "mnumain &Main",
+        "  mnuopen &Open Campaign... Ctrl+O",
         "  gencam &Generate Campaign",
         "  mnustripe -",
         "  mnuexit &Exit",
@@ -92,12 +90,15 @@ void TestForm1Menus::menuTree() {
         tree << title->objectName() + ' ' + title->text();
         QVERIFY(title->menu());
         for (QAction* entry : title->menu()->actions()) {
-            tree << "  " + entry->objectName() + ' ' +
-                        (entry->isSeparator() ? QStringLiteral("-") : entry->text());
+            QString line = "  " + entry->objectName() + ' ' +
+                           (entry->isSeparator() ? QStringLiteral("-") : entry->text());
+            if (!entry->shortcut().isEmpty()) {
+                line += ' ' + entry->shortcut().toString(QKeySequence::PortableText);
+            }
+            tree << line;
             QVERIFY(entry->isVisible());
             QVERIFY(entry->isEnabled());
             QVERIFY(!entry->isCheckable());
-            QVERIFY(entry->shortcut().isEmpty());
         }
     }
     QCOMPARE(tree, expected);
@@ -118,12 +119,12 @@ void TestForm1Menus::exit() {
     Form1Fixture form;
     QTest::keyClicks(form.Control<QWidget>("Text1"), "unsaved");
     if (about_box_open) {
-        Trigger(form, "mnuprogvers");
+        form.Trigger("mnuprogvers");
         QCOMPARE(AboutBoxes().size(), 1);
     }
     const int code = RunProgramWith([&] {
         if (from_menu) {
-            Trigger(form, "mnuexit");
+            form.Trigger("mnuexit");
         } else {
             QTest::mouseClick(form.Control<QPushButton>("Command5"), Qt::LeftButton);
         }
@@ -138,7 +139,7 @@ void TestForm1Menus::exit() {
 // goes on while the about box is open and ends when OK closes that.
 void TestForm1Menus::titleBarCloseLeavesAboutBoxRunning() {
     Form1Fixture form;
-    Trigger(form, "mnuprogvers");
+    form.Trigger("mnuprogvers");
     QSignalSpy last_window_closed(qApp, &QGuiApplication::lastWindowClosed);
     QVERIFY(form.window->close());
     QCOMPARE(AboutBoxes().size(), 1);
@@ -155,27 +156,27 @@ void TestForm1Menus::titleBarCloseLeavesAboutBoxRunning() {
 
 void TestForm1Menus::oneAboutBoxHoweverOftenAsked() {
     Form1Fixture form;
-    Trigger(form, "mnuprogvers");
+    form.Trigger("mnuprogvers");
     const QPointer<QWidget> first = AboutBoxes().value(0);
     QVERIFY(first);
     first->move(first->pos() + QPoint(40, 40));  // the user moves it
-    Trigger(form, "mnuprogvers");
+    form.Trigger("mnuprogvers");
     QCOMPARE(AboutBoxes(), QList<QWidget*>({first.data()}));
     const QPoint moved = first->pos();
-    Trigger(form, "mnuprogvers");
+    form.Trigger("mnuprogvers");
     QCOMPARE(first->pos(), moved);  // brought to the front, not loaded again
 
     QTest::mouseClick(first->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
     QVERIFY(AboutBoxes().isEmpty());
     QVERIFY(!first);
-    Trigger(form, "mnuprogvers");
+    form.Trigger("mnuprogvers");
     QCOMPARE(AboutBoxes().size(), 1);
     QVERIFY(AboutBoxes().front()->pos() != moved);  // loaded afresh, centred again
 }
 
 void TestForm1Menus::mainWindowStaysUsableWithAboutBox() {
     Form1Fixture form;
-    Trigger(form, "mnuprogvers");
+    form.Trigger("mnuprogvers");
     QVERIFY(!QApplication::activeModalWidget());
     QTest::mouseClick(form.Control<QPushButton>("Command3"), Qt::LeftButton);
     QVERIFY(form.Control<QWidget>("Frame3")->isVisible());
@@ -206,8 +207,8 @@ void TestForm1Menus::viewReadme() {
     const QString previous_directory = QDir::currentPath();
     QVERIFY(QDir::setCurrent(working_directory.path()));
     Form1Fixture form(QDir::toNativeSeparators(application_folder.path()).toStdString());
-    Trigger(form, "mnureadme");
-    Trigger(form, "mnureadme");
+    form.Trigger("mnureadme");
+    form.Trigger("mnureadme");
     QDir::setCurrent(previous_directory);
 
     const RecordedMessage note = {"Please read the README thouroghly!", 64};

@@ -65,7 +65,7 @@ start_x_session 800x600
 program=$!
 x_session_pids+=("$program")
 started=$SECONDS
-WAIT_TENTHS=600 find_main_window >/dev/null
+find_main_window 600 >/dev/null
 echo "The main window showed under Wine after $((SECONDS - started)) s"
 shoot "$screens/form1.png"
 

@@ -1,0 +1,120 @@
+#include "campaign_reader.h"
+
+#include "campaign_file.h"
+
+#include <cctype>
+#include <set>
+
+namespace kestavon {
+namespace {
+
+// The Save As text a file name stands for: the name without its ".cmg",
+// in any letter case; a name with another extension is kept whole.
+std::string SaveAsOf(const std::filesystem::path& path) {
+    const std::string name = path.filename().u8string();
+    const std::string extension = ".cmg";
+    if (name.size() > extension.size()) {
+        const std::string tail = name.substr(name.size() - extension.size());
+        bool same = true;
+        for (std::size_t i = 0; i < tail.size(); ++i) {
+            same = same && std::tolower(static_cast<unsigned char>(tail[i])) == extension[i];
+        }
+        if (same) return name.substr(0, name.size() - extension.size());
+    }
+    return name;
+}
+
+// Sets `field` from the first line of its source; later lines of the same
+// source (`side` after `allegiance`) are not read.
+void SetOnce(std::set<CampaignSource>& set, CampaignSource source, std::string& field,
+             std::string value) {
+    if (set.insert(source).second) field = std::move(value);
+}
+
+// The system's description of an error as the end of a sentence: starting
+// in lower case, without the full stop or line ending some systems add.
+std::string AsReason(std::string text) {
+    while (!text.empty() &&
+           (text.back() == '.' || std::isspace(static_cast<unsigned char>(text.back())))) {
+        text.pop_back();
+    }
+    if (!text.empty()) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+    return text;
+}
+
+}  // namespace
+
+CampaignReadOutcome ReadCampaignFile(const std::filesystem::path& path) {
+    CampaignReadOutcome outcome;
+    const ProfileReader file(path);
+    outcome.file = file.status();
+    outcome.error = file.error();
+    if (outcome.file != ProfileReadStatus::Read) return outcome;
+
+    CampaignEntry& entry = outcome.entry;
+    std::set<CampaignSource> set;
+    for (const CampaignLine& line : CampaignFileLines(CampaignEntry{})) {
+        std::optional<std::string> found = file.Value(line.section, line.key);
+        if (!found) continue;
+        outcome.holds_campaign = true;
+        std::string value = std::move(*found);
+        switch (line.source) {
+            case CampaignSource::Allegiance:
+                SetOnce(set, line.source, entry.allegiance, std::move(value));
+                break;
+            case CampaignSource::NextCampaign:
+                SetOnce(set, line.source, entry.next_campaign, value == " " ? std::string() : value);
+                break;
+            case CampaignSource::Aircraft:
+                SetOnce(set, line.source, entry.aircraft, std::move(value));
+                break;
+            case CampaignSource::Skill:
+                SetOnce(set, line.source, entry.skill, std::move(value));
+                break;
+            case CampaignSource::PilotName:
+                if (!value.empty()) entry.pilot_names.push_back(std::move(value));
+                break;
+            case CampaignSource::MissionFile:
+                if (!value.empty()) entry.mission_files.push_back(std::move(value));
+                break;
+            case CampaignSource::CampaignName:
+                SetOnce(set, line.source, entry.campaign_name, std::move(value));
+                break;
+            case CampaignSource::Owner:
+                SetOnce(set, line.source, entry.owner, std::move(value));
+                break;
+            case CampaignSource::Fixed:
+            case CampaignSource::Version:
+                break;
+        }
+    }
+    entry.save_as = SaveAsOf(path);
+    return outcome;
+}
+
+std::string CampaignReadFailure(const std::filesystem::path& path,
+                                const CampaignReadOutcome& outcome) {
+    std::string reason;
+    switch (outcome.file) {
+        case ProfileReadStatus::CannotRead:
+            reason = AsReason(outcome.error.message());
+            break;
+        case ProfileReadStatus::NotAFile:
+            reason = std::filesystem::is_directory(path) ? "it is a folder, not a file"
+                                                         : "it is not a file but a device or a named pipe";
+            break;
+        case ProfileReadStatus::UnsupportedEncoding:
+            reason = "it is stored as UTF-16 text, which this program cannot read";
+            break;
+        case ProfileReadStatus::TooLarge:
+            reason = "it is larger than " + std::to_string(kLargestProfileFile / (1024 * 1024)) +
+                     " MB, far more than any campaign file holds";
+            break;
+        case ProfileReadStatus::Read:
+            reason = "it holds none of the keys of a campaign file";
+            break;
+    }
+    return "The campaign file " + path.u8string() + " cannot be opened: " + reason + ".";
+}
+
+}  // namespace kestavon

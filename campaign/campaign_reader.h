@@ -1,0 +1,35 @@
+// Reading a campaign file back into the entry that would write it.
+#pragma once
+
+#include "campaign_entry.h"
+#include "profile_reader.h"
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+namespace kestavon {
+
+struct CampaignReadOutcome {
+    ProfileReadStatus file = ProfileReadStatus::Read;
+    std::error_code error;        // the system's error behind CannotRead
+    bool holds_campaign = false;  // at least one of the campaign file's keys is there
+    CampaignEntry entry;
+
+    bool read() const { return file == ProfileReadStatus::Read && holds_campaign; }
+};
+
+// Reads the campaign file at `path`. Each value comes from the first key the
+// campaign file writer sets from it (the allegiance from `allegiance`, not
+// `side`), found by the writer's rules. The single space written for an
+// empty next campaign reads as empty; the pilot and mission lists take the
+// non-empty names in order; the file name without ".cmg" is the Save As
+// text. Values are taken as they stand, however long.
+CampaignReadOutcome ReadCampaignFile(const std::filesystem::path& path);
+
+// Why `outcome` is no campaign to open, in words for the user, naming the
+// file: "The campaign file ... cannot be opened: ...".
+std::string CampaignReadFailure(const std::filesystem::path& path,
+                                const CampaignReadOutcome& outcome);
+
+}  // namespace kestavon

@@ -1,0 +1,325 @@
+// Opening a campaign file into the main window: from the Open Campaign menu
+// entry through the file chooser, from the command line and by dropping the
+// file on the window; what each control then holds, the round trip back to
+// the same bytes, and the warnings for bad files and values too long.
+
+#include "application_setup.h"
+#include "campaign_files.h"
+#include "form1_fixture.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+using namespace kestavon;
+
+namespace {
+
+// What Generate Campaign would read, control by control.
+QStringList State(const Form1Fixture& form) {
+    QStringList state;
+    for (const char* box : {"Text1", "Text4", "Text3", "Text50", "Text51"}) {
+        state << QString::fromLatin1(box) + '=' + form.Control<QLineEdit>(box)->text();
+    }
+    for (const char* combo : {"Combo1", "Combo2"}) {
+        state << QString::fromLatin1(combo) + '=' + form.Control<QComboBox>(combo)->currentText();
+    }
+    for (const char* name : {"List2", "List1"}) {
+        const auto* list = form.Control<QListWidget>(name);
+        QStringList items;
+        for (int row = 0; row < list->count(); ++row) {
+            items << list->item(row)->text();
+        }
+        state << QString::fromLatin1(name) + '=' + items.join('|');
+    }
+    return state;
+}
+
+const QStringList kFilledState = {
+    "Text1=Battle of Britain", "Text4=bob2", "Text3=1", "Text50=bob",
+    QString::fromUtf8("Text51=J\u00fcrgen"), "Combo1=Spitfire_MkI", "Combo2=2",
+    "List2=Ace|Biggles", "List1=bob01.mis|bob02.mis|bob03.mis",
+};
+
+const QStringList kEmptyState = {
+    "Text1=", "Text4=", "Text3=", "Text50=bob", "Text51=", "Combo1=", "Combo2=", "List2=", "List1=",
+};
+
+// A window as it opens.
+const QStringList kUntouchedState = {
+    "Text1=", "Text4=", "Text3=", "Text50=", "Text51=", "Combo1=", "Combo2=", "List2=", "List1=",
+};
+
+// Puts something in every control, to be replaced or kept.
+void TypeSomething(Form1Fixture& form) {
+    for (const char* box : {"Text1", "Text4", "Text3", "Text50", "Text51", "Text5", "Text2"}) {
+        QTest::keyClicks(form.Control<QLineEdit>(box), "x");
+    }
+    form.Control<QComboBox>("Combo2")->setCurrentIndex(2);
+    form.Control<QPushButton>("Command6")->click();
+    form.Control<QPushButton>("Command2")->click();
+}
+
+// A folder standing for the program's, with its Campaigns folder, and a
+// folder elsewhere that files are opened from.
+struct Folders {
+    Folders() { QDir(program.path()).mkdir(QStringLiteral("Campaigns")); }
+    QString Campaign(const QString& name) const {
+        return QDir::toNativeSeparators(program.filePath("Campaigns/" + name));
+    }
+    QString Elsewhere(const QString& name) const {
+        return QDir::toNativeSeparators(elsewhere.filePath(name));
+    }
+    QTemporaryDir program;
+    QTemporaryDir elsewhere;
+};
+
+// Drags the file onto `target` and drops it there; true when the drop was
+// taken.
+bool DropFile(QWidget* target, const QString& path) {
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    data.setText(QUrl::fromLocalFile(path).toString());
+    const QPointF at(target->width() / 2.0, target->height() / 2.0);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted()) {
+        return false;
+    }
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &drop);
+    QCoreApplication::processEvents();
+    return drop.isAccepted();
+}
+
+}  // namespace
+
+class TestForm1Opening : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ConfigureApplication(); }
+    void cleanup() { QCOMPARE(LiveWindows(), QStringList()); }
+
+    void openAndGenerateGivesTheSameBytes_data();
+    void openAndGenerateGivesTheSameBytes();
+    void cancelledDialogChangesNothing();
+    void badFileWarnsAndChangesNothing_data();
+    void badFileWarnsAndChangesNothing();
+    void valuesLongerThanTheirBoxesAreCut();
+    void oneMissionChangedChangesOneLine();
+    void commandLine_data();
+    void commandLine();
+    void dropOnTheWindow_data();
+    void dropOnTheWindow();
+};
+
+void TestForm1Opening::openAndGenerateGivesTheSameBytes_data() {
+    QTest::addColumn<QByteArray>("golden");
+    QTest::addColumn<QStringList>("state");
+    QTest::addColumn<int>("generation_warnings");
+    QTest::newRow("filled.cmg") << Golden("filled.cmg") << kFilledState << 0;
+    QTest::newRow("empty.cmg") << Golden("empty.cmg") << kEmptyState << 3;
+}
+
+void TestForm1Opening::openAndGenerateGivesTheSameBytes() {
+    QFETCH(QByteArray, golden);
+    QFETCH(QStringList, state);
+    QFETCH(int, generation_warnings);
+    Folders folders;
+    QVERIFY(WriteContents(folders.Elsewhere("bob.cmg"), golden));
+    Form1Fixture form(QDir::toNativeSeparators(folders.program.path()).toStdString());
+    TypeSomething(form);
+    form.chosen = folders.Elsewhere("bob.cmg");
+    form.Trigger("mnuopen");
+
+    QCOMPARE(form.chooser_asked,
+             QList<QStringList>({{"Open Campaign",
+                                  QDir::toNativeSeparators(folders.program.filePath("Campaigns")),
+                                  "Campaign files (*.cmg)"}}));
+    QCOMPARE(State(form), state);
+    QVERIFY(form.services.messages.isEmpty());
+
+    form.Control<QPushButton>("Command1")->click();
+    QCOMPARE(Contents(folders.Campaign("bob.cmg")), golden);
+    QCOMPARE(form.services.messages.size(), generation_warnings + 1);
+    QCOMPARE(form.services.messages.last(),
+             RecordedMessage("You new campaign is located at: " + folders.Campaign("bob.cmg"), 64));
+}
+
+void TestForm1Opening::cancelledDialogChangesNothing() {
+    Form1Fixture form;
+    TypeSomething(form);
+    const QStringList before = State(form);
+    form.Trigger("mnuopen");
+    QCOMPARE(form.chooser_asked.size(), 1);
+    QCOMPARE(State(form), before);
+    QVERIFY(form.services.messages.isEmpty());
+}
+
+void TestForm1Opening::badFileWarnsAndChangesNothing_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");  // null: nothing is made
+    QTest::addColumn<bool>("folder");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << "gone.cmg" << QByteArray() << false
+                             << "no such file or directory";
+    QTest::newRow("a folder") << "dir.cmg" << QByteArray() << true << "it is a folder, not a file";
+    QTest::newRow("not a campaign") << "win.ini" << QByteArray("[Weather]\r\nclouds=low\r\n")
+                                    << false << "it holds none of the keys of a campaign file";
+}
+
+void TestForm1Opening::badFileWarnsAndChangesNothing() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, folder);
+    QFETCH(QString, reason);
+    Folders folders;
+    const QString path = folders.Elsewhere(name);
+    if (folder) {
+        QVERIFY(QDir(folders.elsewhere.path()).mkdir(name));
+    } else if (!bytes.isNull()) {
+        QVERIFY(WriteContents(path, bytes));
+    }
+    Form1Fixture form;
+    TypeSomething(form);
+    const QStringList before = State(form);
+    form.chosen = path;
+    form.Trigger("mnuopen");
+    QCOMPARE(State(form), before);
+    QCOMPARE(form.services.messages,
+             QList<RecordedMessage>(
+                 {{"The campaign file " + path + " cannot be opened: " + reason + ".", 48}}));
+}
+
+void TestForm1Opening::valuesLongerThanTheirBoxesAreCut() {
+    Folders folders;
+    const QString path = folders.Elsewhere("a_long_campaign_file.cmg");
+    QVERIFY(WriteContents(path,
+                          "[Campaign Global Info]\r\nallegiance=12\r\n"
+                          "[Player]\r\naircraft=Sopwith Camel F.1 of No. 70 Squadron\r\nskill=4\r\n"
+                          "[Pilot.0]\r\nname=A pilot name much longer than any box shows\r\n"
+                          "[Campaign Mission List]\r\nmission.0=ok.mis\r\n"
+                          "mission.1=much_too_long_name.mis\r\nmission.2=also_far_too_long.mis\r\n"
+                          "[strings]\r\n\"campaign_name_string\"=The Longest Day of the Whole Campaign\r\n"));
+    Form1Fixture form;
+    form.chosen = path;
+    form.Trigger("mnuopen");
+    QCOMPARE(State(form),
+             QStringList({"Text1=The Longest Day of the Whole C", "Text4=", "Text3=1",
+                          "Text50=a_long_campaign", "Text51=",
+                          "Combo1=Sopwith Camel F.1 of No. 70 Squadron", "Combo2=",
+                          "List2=A pilot name much longer than any box shows",
+                          "List1=ok.mis|much_too_long_n|also_far_too_lo"}));
+    QCOMPARE(form.services.messages,
+             QList<RecordedMessage>({
+                 {"\"Campaign Name\" in " + path +
+                      " is longer than its box holds; only its first 30 characters were taken.",
+                  48},
+                 {"\"Allegiance\" in " + path +
+                      " is longer than its box holds; only its first 1 characters were taken.",
+                  48},
+                 {"\"Skill\" in " + path + " is \"4\", which its box does not offer; nothing is chosen.",
+                  48},
+                 {"\"Save As\" in " + path +
+                      " is longer than its box holds; only its first 15 characters were taken.",
+                  48},
+                 {"Some \"Mission Filename\" entries in " + path +
+                      " are longer than their box holds; only the first 15 characters of each "
+                      "were taken.",
+                  48},
+             }));
+}
+
+// Generated, opened, one mission corrected in place, generated again: the
+// file differs from the first in that mission's line alone.
+void TestForm1Opening::oneMissionChangedChangesOneLine() {
+    Folders folders;
+    QVERIFY(WriteContents(folders.Campaign("bob.cmg"), Golden("filled.cmg")));
+    Form1Fixture form(QDir::toNativeSeparators(folders.program.path()).toStdString());
+    form.chosen = folders.Campaign("bob.cmg");
+    form.Trigger("mnuopen");
+    form.Control<QPushButton>("Command4")->click();  // Show Campaign Missions
+    auto* missions = form.Control<QListWidget>("List1");
+    missions->setCurrentRow(1);
+    QTest::keyClick(missions, Qt::Key_F2);
+    auto* editor = missions->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    QTest::keyClick(editor, Qt::Key_End);
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    QTest::keyClicks(editor, "x");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();  // the editor commits once back in the event loop
+    form.Control<QPushButton>("Command1")->click();
+
+    QByteArray expected = Golden("filled.cmg");
+    expected.replace("mission.1=bob02.mis\r\n", "mission.1=bob02.mix\r\n");
+    QCOMPARE(Contents(folders.Campaign("bob.cmg")).split('\n'), expected.split('\n'));
+}
+
+void TestForm1Opening::commandLine_data() {
+    QTest::addColumn<QStringList>("arguments");  // %1 stands for the golden file's path
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("no file") << QStringList{"kestavon"} << false << QStringList();
+    QTest::newRow("one file") << QStringList{"kestavon", "%1"} << true << QStringList();
+    QTest::newRow("two files: the first is opened")
+        << QStringList{"kestavon", "%1", "other.cmg"} << true
+        << QStringList{"Kestavon opens one campaign file at a time; only %1 was opened."};
+}
+
+void TestForm1Opening::commandLine() {
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, opens);
+    QFETCH(QStringList, messages);
+    Folders folders;
+    const QString path = folders.Elsewhere("bob.cmg");
+    QVERIFY(WriteContents(path, Golden("filled.cmg")));
+    Form1Fixture form;
+    form.window->OpenFromCommandLine(arguments.replaceInStrings("%1", path));
+    QCOMPARE(State(form), opens ? kFilledState : kUntouchedState);
+    QList<RecordedMessage> expected;
+    for (const QString& message : messages) {
+        expected.append({QString(message).replace("%1", path), 48});
+    }
+    QCOMPARE(form.services.messages, expected);
+}
+
+void TestForm1Opening::dropOnTheWindow_data() {
+    QTest::addColumn<QString>("target");  // empty: the window itself
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("save_as");  // empty: the drop is not taken
+    QTest::newRow("on the window") << "" << "bob.cmg" << "bob";
+    QTest::newRow("on a text box, which takes text drops") << "Text1" << "bob.cmg" << "bob";
+    QTest::newRow("extension in capitals") << "Text51" << "BOB.CMG" << "BOB";
+    QTest::newRow("another kind of file") << "" << "bob.txt" << "";
+}
+
+void TestForm1Opening::dropOnTheWindow() {
+    QFETCH(QString, target);
+    QFETCH(QString, name);
+    QFETCH(QString, save_as);
+    Folders folders;
+    const QString path = folders.Elsewhere(name);
+    QVERIFY(WriteContents(path, Golden("filled.cmg")));
+    Form1Fixture form;
+    QWidget* on = target.isEmpty() ? form.window.get() : form.Control<QWidget>(target);
+    QCOMPARE(DropFile(on, path), !save_as.isEmpty());
+    QStringList expected = kUntouchedState;
+    if (!save_as.isEmpty()) {
+        expected = kFilledState;
+        expected.replaceInStrings("Text50=bob", "Text50=" + save_as);
+    }
+    QCOMPARE(State(form), expected);
+    QVERIFY(form.services.messages.isEmpty());
+}
+
+QTEST_MAIN(TestForm1Opening)
+#include "tst_form1_opening.moc"
