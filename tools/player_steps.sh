@@ -69,10 +69,16 @@ click_control() {
 
 type_into() {
   click_control "$1"
-  xdotool type --delay 30 "$2"
+  # Unhurried: for a letter the keyboard lacks (the ü of "Jürgen") xdotool
+  # remaps a key for a moment, which Wine must notice in time.
+  xdotool type --delay 100 "$2"
 }
 
 enter_filled_campaign() {
+  # The first click may only make the window the active one (under Wine,
+  # keys typed meanwhile are lost); the second finds it ready.
+  click_control Text1
+  sleep 1
   type_into Text1 "Battle of Britain"
   type_into Text4 "bob2"
   type_into Text3 "1"
@@ -104,6 +110,7 @@ dismiss_message_box() {
 # With the About menu's access keys, as a player would.
 open_about_box() {
   xdotool windowactivate --sync "$kestavon_main_window" 2>/dev/null || true
+  sleep 1
   xdotool key --clearmodifiers alt+a
   sleep 0.3
   xdotool key --clearmodifiers i

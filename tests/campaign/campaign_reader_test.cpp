@@ -9,6 +9,10 @@
 
 #include <sstream>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace kestavon {
 namespace {
 
@@ -49,6 +53,9 @@ struct ReadCase {
     const char* file_name;
     std::string bytes;
     CampaignEntry entry;
+    // The bytes are read in the system's code page: on Windows this case
+    // holds only where that is Windows-1252.
+    bool needs_windows_1252 = false;
 };
 
 void PrintTo(const ReadCase& c, std::ostream* out) { *out << c.name; }
@@ -57,6 +64,11 @@ class ReadCampaignFileTest : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(ReadCampaignFileTest, GivesTheEntry) {
     const ReadCase& c = GetParam();
+#ifdef _WIN32
+    if (c.needs_windows_1252 && GetACP() != 1252) {
+        GTEST_SKIP() << "the system code page is not Windows-1252";
+    }
+#endif
     TemporaryFolder folder;
     WriteBytes(folder / c.file_name, c.bytes);
     const CampaignReadOutcome outcome = ReadCampaignFile(folder / c.file_name);
@@ -104,7 +116,7 @@ const ReadCase kCases[] = {
      Entry("", "", "  ", "a=b [c]", "7", {}, {}, "odd", "")},
     {"Windows1252Decoded", "cp.cmg",
      "[strings]\r\n\"campaign_name_string\"=\x80 caf\xE9 \x93x\x94\r\n[generator]\r\nowner=\x81\x9F\r\n",
-     Entry("\u20ac caf\u00e9 \u201cx\u201d", "", "", "", "", {}, {}, "cp", "\u0081\u0178")},
+     Entry("\u20ac caf\u00e9 \u201cx\u201d", "", "", "", "", {}, {}, "cp", "\u0081\u0178"), true},
     {"LinesEndingInCarriageReturnAlone", "mac.cmg", "[Player]\raircraft=P38\rskill=1\r[Pilot.0]\rname=Al",
      Entry("", "", "", "P38", "1", {"Al"}, {}, "mac", "")},
     {"MalformedUtf8AfterByteOrderMark", "bad.cmg", "\xEF\xBB\xBF[generator]\r\nowner=a\xC3" "b\r\n",

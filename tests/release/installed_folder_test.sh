@@ -36,7 +36,7 @@ case $way in
     ;;
 esac
 
-listing=$(cd "$folder" && find . -mindepth 1 | sort)
+listing=$(cd "$folder" && find . -mindepth 1 | LC_ALL=C sort)
 expected=$'./Campaigns\n./kestavon\n./readme.doc'
 if [ "$listing" != "$expected" ]; then
   echo "The folder holds:" >&2; echo "$listing" >&2

@@ -11,7 +11,7 @@
 #    nothing is written.
 # 4. Cross-builds the core's GoogleTest suite (with GoogleTest from Debian's
 #    /usr/src/googletest) and the window test of the captions, and runs them
-#    under Wine.
+#    under Wine: the core's in code page 1252 and again in 1250.
 #
 # Screenshots of every window go to build-windows/wine-screens/. Nothing here
 # runs in continuous integration.
@@ -97,11 +97,16 @@ shoot "$screens/stop-note.png"
 dismiss_message_box
 [ ! -e "$folder/Campaigns" ] || fail "the program made a Campaigns folder"
 
+xdotool windowactivate --sync "$kestavon_main_window" 2>/dev/null || true
+sleep 1
 xdotool key --clearmodifiers alt+m
 sleep 0.3
 xdotool key --clearmodifiers e
-for _ in $(seq 50); do kill -0 "$program" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$program" 2>/dev/null && fail "Exit did not end the program"
+for _ in $(seq 100); do kill -0 "$program" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$program" 2>/dev/null; then
+  shoot "$screens/exit-failed.png"
+  fail "Exit did not end the program (see exit-failed.png)"
+fi
 stop_x_session
 echo "Screenshots: $screens"
 
@@ -130,13 +135,19 @@ cmake --build "$tests_build" --parallel "$(nproc)" --target campaign_tests tst_c
 echo "Built the tests for Windows in $((SECONDS - started)) s"
 
 started=$SECONDS
-(cd "$tests_build/tests/campaign" && wine campaign_tests.exe) || fail "the core tests failed under Wine"
-echo "Ran the core tests under Wine in $((SECONDS - started)) s"
+# On Windows every program of the build lands at the top of its build tree.
+(cd "$tests_build" && wine campaign_tests.exe --gtest_brief=1) \
+  || fail "the core tests failed under Wine"
+# Once more on a Windows set to the Central European code page (1250), whose
+# own conversions the text then goes through.
+(cd "$tests_build" && LC_ALL=pl_PL.UTF-8 wine campaign_tests.exe --gtest_brief=1) \
+  || fail "the core tests failed under Wine in code page 1250"
+echo "Ran the core tests under Wine, in code pages 1252 and 1250, in $((SECONDS - started)) s"
 
 # The captions are measured with the Tahoma Wine gives, through Qt's Windows
 # platform, on a virtual screen.
 start_x_session 800x600
-(cd "$tests_build/tests/ui" && wine tst_caption_fit.exe) || fail "a caption does not fit under Wine"
+(cd "$tests_build" && wine tst_caption_fit.exe -silent) || fail "a caption does not fit under Wine"
 stop_x_session
 
 if [ "$failures" -gt 0 ]; then
