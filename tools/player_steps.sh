@@ -10,6 +10,8 @@
 #   click_at_twips X Y            clicks a point of the client area
 #   dismiss_message_box           waits for a message box and presses OK
 #   open_about_box                opens the about box from the About menu
+#   close_about_box               clicks the about box's OK
+#   exit_from_menu                picks Exit in the Main menu
 #
 # The points are the middles of the controls in twips (1/15 pixel at 96 dpi)
 # from the top-left corner of the client area, which lies at the bottom of the
@@ -23,6 +25,7 @@ declare -A kestavon_control_points=(
   [Text3]="1987 1822"      # Allegiance
   [Command3]="1087 307"    # Show Player Variables
   [Command4]="3127 307"    # Show Campaign Missions
+  [Command8]="3127 307"    # Hide Campaign Missions, on Command4's spot
   [Combo1]="2767 1117"     # Player Aircraft
   [Combo2]="1927 1477"     # Skill
   [Text5]="2647 1942"      # Player Name
@@ -69,9 +72,17 @@ click_control() {
 
 type_into() {
   click_control "$1"
+  # Over whatever the box holds, so that typing a box again gives that text.
+  xdotool key ctrl+a
   # Unhurried: for a letter the keyboard lacks (the ü of "Jürgen") xdotool
   # remaps a key for a moment, which Wine must notice in time.
   xdotool type --delay 100 "$2"
+}
+
+enter_general_variables() {
+  type_into Text1 "Battle of Britain"
+  type_into Text4 "bob2"
+  type_into Text3 "1"
 }
 
 enter_filled_campaign() {
@@ -79,9 +90,7 @@ enter_filled_campaign() {
   # keys typed meanwhile are lost); the second finds it ready.
   click_control Text1
   sleep 1
-  type_into Text1 "Battle of Britain"
-  type_into Text4 "bob2"
-  type_into Text3 "1"
+  enter_general_variables
   click_control Command3
   type_into Combo1 "Spitfire_MkI"
   click_control Combo2
@@ -98,21 +107,61 @@ enter_filled_campaign() {
   done
   type_into Text50 "bob"
   type_into Text51 "Jürgen"
+  # Under Wine the first texts typed into a window just shown are now and
+  # then lost; by now the window takes every key, so the General Variables
+  # are typed once more, over what their boxes hold.
+  click_control Command8
+  enter_general_variables
 }
 
+# Presses OK of the message box showing. A box just shown under Wine may not
+# take keys yet: it is given the focus and, while it stays, pressed again.
 dismiss_message_box() {
-  wait_for_window Kestavon >/dev/null || return 1
-  sleep 0.3
-  xdotool key Return
-  wait_for_no_window Kestavon
+  local box _
+  box=$(wait_for_window Kestavon) || return 1
+  for _ in 1 2 3; do
+    xdotool windowactivate --sync "$box" 2>/dev/null || true
+    sleep 0.3
+    xdotool key Return
+    for _ in $(seq 20); do
+      xdotool search --onlyvisible --name "^Kestavon\$" 2>/dev/null | grep -qx "$box" || return 0
+      sleep 0.1
+    done
+  done
+  echo "the message box stays open" >&2
+  return 1
 }
 
-# With the About menu's access keys, as a player would.
-open_about_box() {
-  xdotool windowactivate --sync "$kestavon_main_window" 2>/dev/null || true
-  sleep 1
-  xdotool key --clearmodifiers alt+a
+# Picks a menu entry with the mouse: a click on the menu's title (its middle
+# is X pixels from the window's left edge), then one on the entry, whose
+# middle is Y pixels below the top of the client area, right under the menu
+# bar. Under Wine a menu's access keys, and keys in an open menu, are now
+# and then lost; clicks are not.
+pick_menu_entry() {
+  xdotool mousemove --window "$kestavon_main_window" \
+    "$(scaled "$1")" $((kestavon_client_top - $(scaled 10))) click 1
+  sleep 0.5
+  xdotool mousemove --window "$kestavon_main_window" \
+    "$(scaled $(($1 + 20)))" $((kestavon_client_top + $(scaled "$2"))) click 1
   sleep 0.3
-  xdotool key --clearmodifiers i
+}
+
+# About › Program Information, the first entry of the About menu.
+open_about_box() {
+  pick_menu_entry 60 11
   wait_for_window "About Kestavon\.\.\." >/dev/null
+}
+
+# Clicks the about box's OK, whose middle lies at 2107, 1507 twips of the
+# box's client area (under Wine a box just shown may not take keys yet).
+close_about_box() {
+  local box
+  box=$(wait_for_window "About Kestavon\.\.\.") || return 1
+  xdotool mousemove --window "$box" "$(scaled $((2107 / 15)))" "$(scaled $((1507 / 15)))" click 1
+  wait_for_no_window "About Kestavon\.\.\."
+}
+
+# Main › Exit, the fourth of the Main menu's rows (a separator before it).
+exit_from_menu() {
+  pick_menu_entry 16 59
 }

@@ -86,8 +86,7 @@ fi
 # 2. The about box.
 open_about_box
 shoot "$screens/form2.png"
-xdotool key space
-wait_for_no_window "About Kestavon\.\.\." || fail "OK did not close the about box"
+close_about_box || fail "OK did not close the about box"
 
 # 3. No Campaigns folder: the stop note, and nothing written.
 rm -rf "$folder/Campaigns"
@@ -97,11 +96,7 @@ shoot "$screens/stop-note.png"
 dismiss_message_box
 [ ! -e "$folder/Campaigns" ] || fail "the program made a Campaigns folder"
 
-xdotool windowactivate --sync "$kestavon_main_window" 2>/dev/null || true
-sleep 1
-xdotool key --clearmodifiers alt+m
-sleep 0.3
-xdotool key --clearmodifiers e
+exit_from_menu
 for _ in $(seq 100); do kill -0 "$program" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$program" 2>/dev/null; then
   shoot "$screens/exit-failed.png"
