@@ -132,19 +132,20 @@ private:
 
 }  // namespace
 
-void OpenCampaignFile(QWidget& window, const QString& path, ToolkitServices& services) {
+bool OpenCampaignFile(QWidget& window, const QString& path, ToolkitServices& services) {
     const QString shown = QDir::toNativeSeparators(path);
     const std::filesystem::path file = std::filesystem::u8path(shown.toStdString());
     const CampaignReadOutcome outcome = ReadCampaignFile(file);
     if (!outcome.read()) {
         services.ShowMessage(CampaignReadFailure(file, outcome), MessageStyle::Warning);
-        return;
+        return false;
     }
     Filler filler(window, shown);
     filler.Fill(outcome.entry);
     for (const QString& warning : filler.warnings) {
         services.ShowMessage(warning.toStdString(), MessageStyle::Warning);
     }
+    return true;
 }
 
 }  // namespace kestavon

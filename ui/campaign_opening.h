@@ -15,7 +15,8 @@ namespace kestavon {
 // changes nothing and brings a warning naming the file and the reason. A
 // value longer than its box holds is cut to the box's limit, with a warning
 // naming the field; a skill that the Skill box does not offer leaves no
-// skill chosen, with a warning.
-void OpenCampaignFile(QWidget& window, const QString& path, ToolkitServices& services);
+// skill chosen, with a warning. True when the file was read and the
+// controls filled.
+bool OpenCampaignFile(QWidget& window, const QString& path, ToolkitServices& services);
 
 }  // namespace kestavon

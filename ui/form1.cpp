@@ -17,10 +17,12 @@
 #include "screen_centring.h"
 #include "single_line_validator.h"
 #include "twips.h"
+#include "unwritten_changes.h"
 #include "window_font.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QColor>
 #include <QComboBox>
 #include <QDir>
@@ -150,10 +152,13 @@ Form1::Form1(ToolkitServices& services, DocumentOpener opener, FileChooser choos
     FitCaptions(*this);
     ConnectButtons();
     MakeListsEditable();
-    AcceptCampaignDrops(*this, [this](const QString& path) { OpenCampaign(path); });
+    AcceptCampaignDrops(*this, [this](const QString& path) {
+        if (changes_->MayDiscard(services_)) OpenCampaign(path);
+    });
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     Control<QWidget>("Text1")->setFocus();
     Load();
+    changes_ = new UnwrittenChanges(*this);
 }
 
 Form1::~Form1() { delete about_box_; }
@@ -255,7 +260,7 @@ void Form1::Run(Form1Command command) {
         ChooseCampaign();
         break;
     case Form1Command::GenerateCampaign:
-        GenerateCampaign(ReadEntry(), services_);
+        if (GenerateCampaign(ReadEntry(), services_)) changes_->Clear();
         break;
     case Form1Command::Exit:
         Exit();
@@ -280,7 +285,9 @@ void Form1::SwitchPanels(const PanelSwitchSpec& press) {
     Control<QWidget>(press.hide_button)->setVisible(press.hide_button_visible);
 }
 
-void Form1::OpenCampaign(const QString& path) { OpenCampaignFile(*this, path, services_); }
+void Form1::OpenCampaign(const QString& path) {
+    if (OpenCampaignFile(*this, path, services_)) changes_->Clear();
+}
 
 void Form1::OpenFromCommandLine(const QStringList& arguments) {
     if (arguments.size() < 2) {
@@ -297,6 +304,9 @@ void Form1::OpenFromCommandLine(const QStringList& arguments) {
 
 // The dialog starts in the Campaigns folder, where Generate Campaign writes.
 void Form1::ChooseCampaign() {
+    if (!changes_->MayDiscard(services_)) {
+        return;
+    }
     const QDir campaigns(
         QDir::fromNativeSeparators(QString::fromStdString(services_.ApplicationFolder())) +
         QStringLiteral("/Campaigns"));
@@ -348,8 +358,21 @@ CampaignEntry Form1::ReadEntry() const {
 }
 
 // Ends the program: quitting closes every window at once, the about box
-// too, and leaves the event loop; nothing is asked or kept.
-void Form1::Exit() { QCoreApplication::quit(); }
+// too, and leaves the event loop. Changes not yet written are asked about
+// first; once discarded, the window's own close asks no more.
+void Form1::Exit() {
+    if (!changes_->MayDiscard(services_)) {
+        return;
+    }
+    changes_->Clear();
+    QCoreApplication::quit();
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+    if (!changes_->MayDiscard(services_)) {
+        event->ignore();
+    }
+}
 
 // One about box: shown beside the main window without waiting for it, and
 // brought to the front, not built again, while it is open.

@@ -21,6 +21,7 @@
 namespace kestavon {
 
 class Form2;
+class UnwrittenChanges;
 struct ControlSpec;
 struct EntryListSpec;
 struct PanelSwitchSpec;
@@ -45,6 +46,11 @@ public:
     // argument after the program's name. Kestavon opens one file at a time,
     // and says so when given more.
     void OpenFromCommandLine(const QStringList& arguments);
+
+protected:
+    // Closing the window from its title bar asks first when it holds
+    // changes not yet written; the user may keep the window open.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void BuildControls();
@@ -71,6 +77,7 @@ private:
     // The about box is a window of its own, without a parent, so that it
     // stays open when the main window is closed from its title bar.
     QPointer<Form2> about_box_;
+    UnwrittenChanges* changes_ = nullptr;
 };
 
 }  // namespace kestavon
