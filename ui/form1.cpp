@@ -302,7 +302,8 @@ void Form1::OpenFromCommandLine(const QStringList& arguments) {
     }
 }
 
-// The dialog starts in the Campaigns folder, where Generate Campaign writes.
+// Changes not yet written are asked about before the dialog shows. The
+// dialog starts in the Campaigns folder, where Generate Campaign writes.
 void Form1::ChooseCampaign() {
     if (!changes_->MayDiscard(services_)) {
         return;

@@ -39,7 +39,7 @@ public:
 
     // Fills the window from the campaign file at `path` (see
     // campaign_opening.h); a file that cannot be opened changes nothing and
-    // is reported.
+    // is reported. A window filled from a file holds no unwritten changes.
     void OpenCampaign(const QString& path);
 
     // Opens the campaign file named on the command line, if any: the first
