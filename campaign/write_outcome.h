@@ -10,16 +10,16 @@
 namespace kestavon {
 
 enum class ProfileWriteStatus {
-    Set,                  // the file now holds the value, and was rewritten for it
-    Unchanged,            // the file already held the value; nothing was written
-    RefusedInput,         // a name or value the file's lines cannot hold
-    NotAFile,             // a folder, pipe, device or socket is at the path
+    Set,                    // the file now holds the value, and was rewritten for it
+    Unchanged,              // the file already held the value; nothing was written
+    RefusedInput,           // a name or value the file's lines cannot hold
+    NotAFile,               // a folder, pipe, device or socket is at the path
     TemporaryFileInTheWay,  // the file's temporary file cannot be used: see `obstacle`
-    ReadOnly,             // the file may not be written by this process
-    Locked,               // another writer kept the file past the wait
-    UnsupportedEncoding,  // the file is UTF-16 text, which this writer does not edit
-    CannotRead,           // the file exists but could not be read
-    CannotWrite,          // the file could not be created or replaced
+    ReadOnly,               // the file may not be written by this process
+    Locked,                 // another writer kept the file past the wait
+    UnsupportedEncoding,    // the file is UTF-16 text, which this writer does not edit
+    CannotRead,             // the file exists but could not be read
+    CannotWrite,            // the file could not be created or replaced
 };
 
 // The text of a refused Set, and what is wrong with it.
