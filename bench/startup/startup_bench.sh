@@ -25,13 +25,16 @@ command -v Xvfb >/dev/null || { echo "missing Xvfb: apt-get install xvfb" >&2; e
 # The X server picks a free display number and reports it once it is ready.
 results=$(mktemp)
 report=$(mktemp -u)
+runtime=$(mktemp -d)
 mkfifo "$report"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$report" 2>/dev/null &
 xvfb_pid=$!
-trap 'kill "$xvfb_pid" 2>/dev/null || true; rm -f "$results" "$report"' EXIT
+trap 'kill "$xvfb_pid" 2>/dev/null || true; rm -rf "$results" "$report" "$runtime"' EXIT
 read -r -t 30 number <"$report" || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=:$number
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+# A session's own runtime folder, as a desktop gives one.
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$runtime}
 
 # One unmeasured start each, so all find the libraries in the page cache.
 for program in "${programs[@]}"; do "$probe" "$program" >/dev/null; done
