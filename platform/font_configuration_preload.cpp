@@ -2,24 +2,35 @@
 
 #ifdef KESTAVON_HAS_FONTCONFIG
 #include <fontconfig/fontconfig.h>
+
+#include <thread>
 #endif
 
 namespace kestavon {
 
+#ifdef KESTAVON_HAS_FONTCONFIG
 // fontconfig loads its configuration once per process, as the current one,
 // whichever thread asks first; Qt's font database then finds it loaded.
-FontConfigurationPreload::FontConfigurationPreload() {
-#ifdef KESTAVON_HAS_FONTCONFIG
-    loader_ = std::thread([] { FcInit(); });
+struct FontConfigurationPreload::Loader {
+    std::thread thread{[] { FcInit(); }};
+};
+
+FontConfigurationPreload::FontConfigurationPreload() : loader_(std::make_unique<Loader>()) {}
+#else
+struct FontConfigurationPreload::Loader {};
+
+FontConfigurationPreload::FontConfigurationPreload() = default;
 #endif
-}
 
 FontConfigurationPreload::~FontConfigurationPreload() { Wait(); }
 
 void FontConfigurationPreload::Wait() {
-    if (loader_.joinable()) {
-        loader_.join();
+#ifdef KESTAVON_HAS_FONTCONFIG
+    if (loader_) {
+        loader_->thread.join();
+        loader_.reset();
     }
+#endif
 }
 
 }  // namespace kestavon

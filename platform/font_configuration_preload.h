@@ -6,7 +6,7 @@
 // text is measured. Elsewhere nothing is done.
 #pragma once
 
-#include <thread>
+#include <memory>
 
 namespace kestavon {
 
@@ -24,7 +24,8 @@ public:
     void Wait();
 
 private:
-    std::thread loader_;
+    struct Loader;
+    std::unique_ptr<Loader> loader_;
 };
 
 }  // namespace kestavon
