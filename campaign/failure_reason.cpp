@@ -43,6 +43,7 @@ constexpr std::string_view kFlawWords[] = {
     "holds a \"]\"",                                   // ClosingBracket
     "holds a \"=\"",                                   // EqualsSign
     "starts with \"[\", \";\" or \"#\"",               // ReadAsOtherLine
+    "holds characters that the file cannot store",     // Unstorable
 };
 
 std::string WithPath(std::string_view sentence, const std::filesystem::path& path) {
