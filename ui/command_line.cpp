@@ -15,8 +15,12 @@ const QString kCodePageOption = QStringLiteral("--code-page");
 constexpr std::array<int, 4> kMultiByteCodePages = {932, 936, 949, 950};
 
 QString HelpText() {
-    QString text = QStringLiteral(
-        "Usage: kestavon [--code-page NUMBER] [CAMPAIGN.cmg]\n"
+#ifdef Q_OS_WIN
+    QString text = QStringLiteral("Usage: kestavon [CAMPAIGN.cmg]\n");
+#else
+    QString text = QStringLiteral("Usage: kestavon [--code-page NUMBER] [CAMPAIGN.cmg]\n");
+#endif
+    text += QStringLiteral(
         "Writes a campaign file for the simulator from the values entered in its window.\n"
         "\n"
         "  CAMPAIGN.cmg         open this campaign file at start\n");
