@@ -72,7 +72,7 @@ std::string UnstorableWarning(const CampaignWriteOutcome& outcome) {
     std::string text = std::string(outcome.label) + " \"" + outcome.value +
                        "\" holds characters that the campaign file cannot store in " +
                        outcome.encoding + ": " + Listed(outcome.unstorable) + ".";
-    if (const int declined = DeclinedSystemCodePage(); declined != 0 && outcome.encoding != "UTF-8") {
+    if (const int declined = DeclinedSystemCodePage(); declined != 0) {
         text += " Your system's language uses code page " + std::to_string(declined) +
                 ", which Kestavon cannot write, so it writes " + outcome.encoding + ".";
     }
