@@ -22,6 +22,8 @@ constexpr StatusSentence kSentences[] = {
      "%1 is being written by another program; try again when it has finished."},
     {ProfileWriteStatus::UnsupportedEncoding, 0,
      "%1 is stored as UTF-16 text, which this program cannot update."},
+    {ProfileWriteStatus::TooLarge, 0,
+     "%1 is larger than 16 MB, far more than any campaign file holds, so it is not updated."},
     {ProfileWriteStatus::CannotWrite, ENOENT, "The folder %1 does not exist."},
     {ProfileWriteStatus::CannotWrite, ENOTDIR, "The folder %1 does not exist."},
     {ProfileWriteStatus::CannotWrite, EACCES, "You may not write in the folder %1."},
