@@ -122,6 +122,7 @@ enum class Failure {
     MissionFileNameWithZero,
     NamedPipe,
     FileSizeLimit,
+    TooLargeFile,
 };
 
 struct ReasonCase {
@@ -163,6 +164,11 @@ TEST_P(ReasonTest, StopNoteTellsTheReason) {
 #endif
             break;
         case Failure::FileSizeLimit: WriteBytes(bob, before = old); break;
+        case Failure::TooLargeFile:
+            WriteBytes(bob, old);
+            std::filesystem::resize_file(bob, 16u * 1024u * 1024u + 1u);
+            before = ReadBytes(bob);
+            break;
     }
     std::vector<Box> boxes;
     {
@@ -192,6 +198,8 @@ const ReasonCase kReasonCases[] = {
     {"PilotNameWithLineBreak", Failure::PilotNameWithLineBreak, "The pilot name \"Big  gles\" holds a line break."},
     {"MissionFileNameWithZero", Failure::MissionFileNameWithZero,
      "The mission file name \"bob 03.mis\" holds a zero character."},
+    {"TooLargeFile", Failure::TooLargeFile,
+     "%2 is larger than 16 MB, far more than any campaign file holds, so it is not updated."},
 #ifndef _WIN32
     {"NamedPipe", Failure::NamedPipe, "%2 is not a file but a device or a named pipe."},
     {"FileSizeLimit", Failure::FileSizeLimit, "%2 would be larger than this system lets a file grow."},

@@ -75,6 +75,11 @@ const SpliceCase kCases[] = {
     {"FirstOfDuplicateKeysIsSet", "[A]\r\nk=1\r\nk=2\r\n", "A", "k", "3", "[A]\r\nk=3\r\nk=2\r\n"},
     {"ValueWithEqualsSignAndBrackets", "", "A", "k", "a=b [c]", "[A]\r\nk=a=b [c]\r\n"},
     {"AccentedNamesMatchIgnoringCase", "[\xC9T\xC9]\r\n", "\xE9t\xE9", "k", "1", "[\xC9T\xC9]\r\nk=1\r\n"},
+    // The multiplication and division signs stand where a capital and a small
+    // letter would, but have no letter case.
+    {"SignsWithoutCaseAreNotFolded", "[\xD7]\r\nk=1\r\n", "\xF7", "k", "2", "[\xD7]\r\nk=1\r\n[\xF7]\r\nk=2\r\n"},
+    {"SignsWithoutCaseAreNotFoldedInUtf8", "\xEF\xBB\xBF[\xC3\x97]\r\nk=1\r\n", "\xC3\xB7", "k", "2",
+     "\xEF\xBB\xBF[\xC3\x97]\r\nk=1\r\n[\xC3\xB7]\r\nk=2\r\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, SetProfileKeyTest, ::testing::ValuesIn(kCases),
