@@ -3,7 +3,6 @@
 #include "profile_text.h"
 
 #include <string>
-
 #include <utility>
 
 namespace kestavon {
