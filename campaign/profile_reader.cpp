@@ -1,8 +1,8 @@
 #include "profile_reader.h"
 
 #include "atomic_file.h"
+#include "not_a_file.h"
 
-#include <cerrno>
 #include <utility>
 
 namespace kestavon {
@@ -25,10 +25,8 @@ ProfileReader::ProfileReader(const std::filesystem::path& path) {
     std::string bytes;
     if (IsLargerThanAnyProfile(path)) {
         status_ = ProfileReadStatus::TooLarge;
-    } else if (const int read_error = ReadWholeFile(path, bytes); read_error == EISDIR || read_error == ENODEV) {
-        status_ = ProfileReadStatus::NotAFile;
-    } else if (read_error != 0) {
-        status_ = ProfileReadStatus::CannotRead;
+    } else if (const int read_error = ReadWholeFile(path, bytes); read_error != 0) {
+        status_ = IsNotAFile(read_error) ? ProfileReadStatus::NotAFile : ProfileReadStatus::CannotRead;
         error_ = std::error_code(read_error, std::generic_category());
     } else if (IsUtf16Text(bytes)) {
         status_ = ProfileReadStatus::UnsupportedEncoding;

@@ -13,6 +13,7 @@
 
 #ifndef _WIN32
 #include "file_size_limit.h"
+#include "socket_at.h"
 
 #include <sys/stat.h>
 #endif
@@ -121,8 +122,10 @@ enum class Failure {
     PilotNameWithLineBreak,
     MissionFileNameWithZero,
     NamedPipe,
+    Socket,
     FileSizeLimit,
     TooLargeFile,
+    FolderAtTheTemporaryName,
 };
 
 struct ReasonCase {
@@ -163,11 +166,20 @@ TEST_P(ReasonTest, StopNoteTellsTheReason) {
             ASSERT_EQ(mkfifo(bob.c_str(), 0644), 0);
 #endif
             break;
+        case Failure::Socket:
+#ifndef _WIN32
+            ASSERT_TRUE(testing::MakeSocketAt(bob));
+#endif
+            break;
         case Failure::FileSizeLimit: WriteBytes(bob, before = old); break;
         case Failure::TooLargeFile:
             WriteBytes(bob, old);
             std::filesystem::resize_file(bob, 16u * 1024u * 1024u + 1u);
             before = ReadBytes(bob);
+            break;
+        case Failure::FolderAtTheTemporaryName:
+            WriteBytes(bob, before = old);
+            std::filesystem::create_directory(campaigns_ / ".bob.cmg.tmp");
             break;
     }
     std::vector<Box> boxes;
@@ -180,8 +192,9 @@ TEST_P(ReasonTest, StopNoteTellsTheReason) {
     }
     std::string reason = c.reason;
     for (const auto& [mark, path] : {std::pair{"%1", campaigns_}, std::pair{"%2", bob}}) {
-        const std::size_t at = reason.find(mark);
-        if (at != std::string::npos) reason.replace(at, 2, path.u8string());
+        for (std::size_t at = reason.find(mark); at != std::string::npos; at = reason.find(mark)) {
+            reason.replace(at, 2, path.u8string());
+        }
     }
     EXPECT_EQ(boxes, std::vector<Box>{Trouble(reason)});
     if (!before.empty()) {
@@ -201,7 +214,11 @@ const ReasonCase kReasonCases[] = {
     {"TooLargeFile", Failure::TooLargeFile,
      "%2 is larger than 16 MB, far more than any campaign file holds, so it is not updated."},
 #ifndef _WIN32
-    {"NamedPipe", Failure::NamedPipe, "%2 is not a file but a device or a named pipe."},
+    {"NamedPipe", Failure::NamedPipe, "%2 is not a file but a named pipe."},
+    {"Socket", Failure::Socket, "%2 is not a file but a socket."},
+    {"FolderAtTheTemporaryName", Failure::FolderAtTheTemporaryName,
+     "%2 could not be written: %1/.bob.cmg.tmp, where the program keeps its temporary copy of the file, is "
+     "something it cannot use. Move %1/.bob.cmg.tmp away and try again."},
     {"FileSizeLimit", Failure::FileSizeLimit, "%2 would be larger than this system lets a file grow."},
 #endif
 };
