@@ -19,6 +19,7 @@ build="${1:-$root/build-windows-core}"
 "$root/tools/require_packages.sh" cmake ninja-build g++-mingw-w64-x86-64-posix \
   libgtest-dev wine wine64 qt6-base-dev-tools locales
 source "$here/qt_location.sh"
+source "$here/wine_prefix.sh"
 
 # Wine takes the Windows code page from the locale's language and country,
 # and names files on Linux in the locale's character set: a locale the
@@ -33,8 +34,7 @@ if ! locale -a | grep -qx 'pl_PL.utf8'; then
 fi
 
 started=$SECONDS
-gtest_version="$(dpkg-query -W -f='${Version}' libgtest-dev)"
-gtest_prefix="$windows_qt_cache/googletest-$gtest_version"
+gtest_prefix=$windows_gtest_prefix
 if [ ! -f "$gtest_prefix/lib/cmake/GTest/GTestConfig.cmake" ]; then
   gtest_build=$(mktemp -d)
   cmake -G Ninja -S /usr/src/googletest -B "$gtest_build" \
@@ -54,16 +54,9 @@ cmake -G Ninja -S "$root" -B "$build" \
 cmake --build "$build" --parallel "$(nproc)" --target campaign_tests system_code_page
 echo "Built the core's tests for Windows in $((SECONDS - started)) s"
 
-# A Wine prefix of its own, made once: a new one takes a while to set up.
-# No Mono or Gecko, no display: console programs need none of them.
-export WINEPREFIX="$build/wine-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# Console programs need no display.
 unset DISPLAY WAYLAND_DISPLAY
-if [ ! -d "$WINEPREFIX" ]; then
-  started=$SECONDS
-  wineboot --init >/dev/null 2>&1
-  wineserver --wait
-  echo "Made the Wine prefix in $((SECONDS - started)) s"
-fi
+use_wine_prefix "$build/wine-prefix"
 
 failures=0
 for run in "1252 C.UTF-8" "1250 pl_PL.UTF-8"; do
