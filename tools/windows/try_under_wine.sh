@@ -9,12 +9,11 @@
 # 2. Opens the about box and closes it with OK.
 # 3. Removes the Campaigns folder and generates again: the stop note shows and
 #    nothing is written.
-# 4. Cross-builds the core's GoogleTest suite (with GoogleTest from Debian's
-#    /usr/src/googletest) and the window test of the captions, and runs them
-#    under Wine: the core's in code page 1252 and again in 1250.
+# 4. Runs the core's GoogleTest suite under Wine in code page 1252 and again
+#    in 1250 (core_tests_under_wine.sh, which CI runs too), and cross-builds
+#    the window test of the captions and runs it under Wine.
 #
-# Screenshots of every window go to build-windows/wine-screens/. Nothing here
-# runs in continuous integration.
+# Screenshots of every window go to build-windows/wine-screens/.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
