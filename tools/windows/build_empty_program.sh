@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the floor of kestavon.exe, an empty Qt Widgets window
-# (empty_program/), with the same static Qt, toolchain and flags, into
-# build-windows-empty/, and prints both programs' sizes once stripped, as
-# the release zip carries them. Run build_kestavon.sh first.
+# Builds the floor of kestavon.exe, the empty Qt widget of the start-up bench
+# (bench/startup/empty_widget.cpp, through empty_program/), with the same
+# static Qt, toolchain and flags, into build-windows-empty/, and prints both
+# programs' sizes once stripped, as the release zip carries them. Run
+# build_kestavon.sh first.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
