@@ -17,20 +17,23 @@ namespace kestavon {
 inline constexpr std::chrono::milliseconds kLockWait{5000};
 
 // Reads the whole regular file at `path`, through links, into `bytes`.
-// Returns 0, or the system error: ENOENT when nothing is there, EISDIR for a
-// folder, ENODEV for anything else that is not a regular file (a named pipe
-// is never waited on).
+// Returns 0, or the system error: ENOENT when nothing is there, and for what
+// is not a regular file EISDIR (a folder), ESPIPE (a named pipe, which is
+// never waited on), ENXIO (a socket) or ENODEV (a device); not_a_file.h
+// names them.
 int ReadWholeFile(const std::filesystem::path& path, std::string& bytes);
 
 // One file held for a cycle. The file is found through symbolic links: a
 // link stays a link and the file it leads to is replaced, in its own
 // folder; a link to a file not there yet creates that file.
 //
-// The hold is the file's temporary file, "." + its name + ".tmp" beside it,
-// created when the cycle starts and held exclusively (an advisory lock on
-// POSIX, a handle shared with nobody on Windows) until the replacement is
-// renamed over the file or the cycle ends. So one file has at most one
-// temporary file, even after a crash, and the next cycle takes it over.
+// The hold is the file's temporary file beside it, named by TemporaryName
+// (".bob.cmg.tmp" for bob.cmg), created when the cycle starts and held
+// exclusively (an advisory lock on POSIX, a handle shared with nobody on
+// Windows) until the replacement is renamed over the file or the cycle ends.
+// So one file has at most one temporary file, even after a crash, and the
+// next cycle takes it over. Failures name the file or its folder; only a
+// temporary file that this user cannot take over is named itself.
 class FileUpdate {
 public:
     FileUpdate() = default;
@@ -40,7 +43,8 @@ public:
 
     // Starts a cycle: follows links, refuses what is not a regular file,
     // waits at most `wait` for another writer, and reads the file into
-    // `bytes` (empty when it does not exist yet; the folder must).
+    // `bytes` (empty when it does not exist yet; the folder must). On
+    // failure a temporary file it made is removed again.
     ProfileWriteOutcome Open(const std::filesystem::path& path, std::chrono::milliseconds wait,
                              std::string& bytes);
 

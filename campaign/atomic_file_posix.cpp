@@ -1,5 +1,8 @@
 #include "atomic_file.h"
 
+#include "not_a_file.h"
+#include "temporary_name.h"
+
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -95,7 +98,53 @@ std::filesystem::path FolderOf(const std::filesystem::path& file) {
     return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
 }
 
-int NotARegularFile(const struct stat& info) { return S_ISDIR(info.st_mode) ? EISDIR : ENODEV; }
+int NotARegularFile(const struct stat& info) {
+    if (S_ISDIR(info.st_mode)) return EISDIR;
+    if (S_ISFIFO(info.st_mode)) return ESPIPE;
+    if (S_ISSOCK(info.st_mode)) return ENXIO;
+    return ENODEV;
+}
+
+// The longest file name the folder's file system takes.
+std::size_t LongestName(const std::filesystem::path& folder) {
+    const long longest = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    return longest > 0 ? static_cast<std::size_t>(longest) : kLongestFileName;
+}
+
+// Opens the temporary file for reading and writing, creating it when it is
+// not there; `made` tells which. A link at its name is not followed (ELOOP).
+int OpenTemporary(const std::filesystem::path& temporary, bool& made) {
+    constexpr int kFlags = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    for (;;) {
+        const int created = ::open(temporary.c_str(), kFlags | O_CREAT | O_EXCL, 0600);
+        if (created >= 0 || errno != EEXIST) {
+            made = created >= 0;
+            return created;
+        }
+        const int existing = ::open(temporary.c_str(), kFlags);
+        // One removed between the two calls is made anew.
+        if (existing >= 0 || errno != ENOENT) {
+            made = false;
+            return existing;
+        }
+    }
+}
+
+// Why the temporary file could not be opened, as the outcome of the cycle
+// for `file`.
+ProfileWriteOutcome Unopened(int error, const std::filesystem::path& file, const std::filesystem::path& temporary) {
+    if (error == ENOENT || error == ENOTDIR) return ProfileWriteOutcome::InFolder(error, FolderOf(file));
+    // Something else stands at the temporary name: a link, a folder.
+    if (error == ELOOP || error == EISDIR) return ProfileWriteOutcome::InTheWay(EEXIST, file, temporary);
+    if (error == EACCES || error == EPERM) {
+        struct stat info {};
+        if (::lstat(temporary.c_str(), &info) != 0) return ProfileWriteOutcome::InFolder(error, FolderOf(file));
+        // A crashed run of another user left its temporary file, which this
+        // user may not open; one of this user's own is merely in the way.
+        return ProfileWriteOutcome::InTheWay(info.st_uid != ::geteuid() ? EACCES : EEXIST, file, temporary);
+    }
+    return ProfileWriteOutcome::Of(ProfileWriteStatus::CannotWrite, error, file);
+}
 
 }  // namespace
 
@@ -137,21 +186,21 @@ ProfileWriteOutcome FileUpdate::Open(const std::filesystem::path& path, std::chr
     }
 
     const std::filesystem::path folder = FolderOf(file_);
-    temporary_ = folder / ("." + file_.filename().string() + ".tmp");
+    const std::string name = file_.filename().string();
+    const std::size_t longest = LongestName(folder);
+    if (name.size() > longest) return ProfileWriteOutcome::Of(ProfileWriteStatus::CannotWrite, ENAMETOOLONG, file_);
+    temporary_ = folder / TemporaryName(name, longest);
     const auto deadline = std::chrono::steady_clock::now() + wait;
     for (;;) {
-        Descriptor held(::open(temporary_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
-                               0600));
-        if (held.get() < 0) {
-            // A link at the temporary name (O_NOFOLLOW) is no file of ours.
-            const int error = errno == ELOOP ? EEXIST : errno;
-            const bool folder_at_fault = error == ENOENT || error == ENOTDIR || error == EACCES ||
-                                         error == EPERM;
-            return ProfileWriteOutcome::Of(ProfileWriteStatus::CannotWrite, error, folder_at_fault ? folder : temporary_);
-        }
+        bool made = false;
+        Descriptor held(OpenTemporary(temporary_, made));
+        if (held.get() < 0) return Unopened(errno, file_, temporary_);
         const bool locked = ::flock(held.get(), LOCK_EX | LOCK_NB) == 0;
         if (!locked && errno != EWOULDBLOCK) {
-            return ProfileWriteOutcome::Of(ProfileWriteStatus::CannotWrite, errno, temporary_);
+            // A file system without locks: no writer can hold the file.
+            const int error = errno;
+            if (made) ::unlink(temporary_.c_str());
+            return ProfileWriteOutcome::Of(ProfileWriteStatus::CannotWrite, error, file_);
         }
         // A writer before us may have renamed or removed the file we opened
         // while we waited: the hold counts only on the file that has the name.
@@ -161,7 +210,8 @@ ProfileWriteOutcome FileUpdate::Open(const std::filesystem::path& path, std::chr
                              ::lstat(temporary_.c_str(), &named) == 0 && ours.st_dev == named.st_dev &&
                              ours.st_ino == named.st_ino;
         if (current) {
-            if (!S_ISREG(ours.st_mode)) return ProfileWriteOutcome::Of(ProfileWriteStatus::CannotWrite, EEXIST, temporary_);
+            // A named pipe or a device opened at the temporary name.
+            if (!S_ISREG(ours.st_mode)) return ProfileWriteOutcome::InTheWay(EEXIST, file_, temporary_);
             handle_ = held.release();
             held_ = true;
             break;
@@ -177,9 +227,8 @@ ProfileWriteOutcome FileUpdate::Open(const std::filesystem::path& path, std::chr
     if (error != 0) {
         Release();
         bytes.clear();
-        const bool not_a_file = error == EISDIR || error == ENODEV;
-        return ProfileWriteOutcome::Of(not_a_file ? ProfileWriteStatus::NotAFile : ProfileWriteStatus::CannotRead, error,
-                      file_);
+        return ProfileWriteOutcome::Of(IsNotAFile(error) ? ProfileWriteStatus::NotAFile : ProfileWriteStatus::CannotRead,
+                                       error, file_);
     }
     return ProfileWriteOutcome::Of(ProfileWriteStatus::Set, 0, file_);
 }

@@ -2,6 +2,9 @@
 // errno values, as on every other platform.
 #include "atomic_file.h"
 
+#include "not_a_file.h"
+#include "temporary_name.h"
+
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -40,6 +43,8 @@ int ErrnoOf(DWORD error) {
             return EFBIG;
         case ERROR_CANT_RESOLVE_FILENAME:
             return ELOOP;
+        case ERROR_FILENAME_EXCED_RANGE:
+            return ENAMETOOLONG;
         default:
             return EIO;
     }
@@ -197,7 +202,11 @@ ProfileWriteOutcome FileUpdate::Open(const std::filesystem::path& path, std::chr
     // The hold is a handle on the temporary file that no one else may share;
     // a second writer meets a sharing violation until it is closed.
     const std::filesystem::path folder = FolderOf(file_);
-    temporary_ = folder / (L"." + file_.filename().wstring() + L".tmp");
+    const std::u16string name = file_.filename().u16string();
+    if (name.size() > kLongestFileName) {
+        return ProfileWriteOutcome::Of(ProfileWriteStatus::CannotWrite, ENAMETOOLONG, file_);
+    }
+    temporary_ = folder / std::filesystem::path(TemporaryName(name));
     const auto deadline = std::chrono::steady_clock::now() + wait;
     for (;;) {
         const HANDLE held = CreateFileW(temporary_.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr,
@@ -207,7 +216,7 @@ ProfileWriteOutcome FileUpdate::Open(const std::filesystem::path& path, std::chr
             held_ = true;
             if (GetFileType(held) != FILE_TYPE_DISK) {
                 Release();
-                return ProfileWriteOutcome::Of(ProfileWriteStatus::CannotWrite, EEXIST, temporary_);
+                return ProfileWriteOutcome::InTheWay(EEXIST, file_, temporary_);
             }
             break;
         }
@@ -220,9 +229,8 @@ ProfileWriteOutcome FileUpdate::Open(const std::filesystem::path& path, std::chr
                 return ProfileWriteOutcome::Of(ProfileWriteStatus::Locked, EBUSY, file_);
             }
             const int error = ErrnoOf(failure);
-            const bool folder_at_fault = error == ENOENT || error == ENOTDIR || error == EACCES;
-            return ProfileWriteOutcome::Of(ProfileWriteStatus::CannotWrite, error,
-                                           folder_at_fault ? folder : temporary_);
+            if (error == ENOENT || error == ENOTDIR || error == EACCES) return ProfileWriteOutcome::InFolder(error, folder);
+            return ProfileWriteOutcome::Of(ProfileWriteStatus::CannotWrite, error, file_);
         }
         std::this_thread::sleep_for(kLockPoll);
     }
@@ -238,10 +246,9 @@ ProfileWriteOutcome FileUpdate::Open(const std::filesystem::path& path, std::chr
     if (error != 0) {
         Release();
         bytes.clear();
-        const bool not_a_file = error == EISDIR || error == ENODEV;
         return ProfileWriteOutcome::Of(
             error == EBUSY ? ProfileWriteStatus::Locked
-                           : not_a_file ? ProfileWriteStatus::NotAFile : ProfileWriteStatus::CannotRead,
+                           : IsNotAFile(error) ? ProfileWriteStatus::NotAFile : ProfileWriteStatus::CannotRead,
             error, file_);
     }
     return ProfileWriteOutcome::Of(ProfileWriteStatus::Set, 0, file_);

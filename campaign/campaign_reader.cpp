@@ -1,8 +1,10 @@
 #include "campaign_reader.h"
 
 #include "campaign_file.h"
+#include "not_a_file.h"
 
 #include <cctype>
+#include <cerrno>
 #include <set>
 
 namespace kestavon {
@@ -100,8 +102,9 @@ std::string CampaignReadFailure(const std::filesystem::path& path,
             reason = AsReason(outcome.error.message());
             break;
         case ProfileReadStatus::NotAFile:
-            reason = std::filesystem::is_directory(path) ? "it is a folder, not a file"
-                                                         : "it is not a file but a device or a named pipe";
+            reason = outcome.error.value() == EISDIR
+                         ? std::string("it is a folder, not a file")
+                         : "it is not a file but " + std::string(NotAFileWords(outcome.error.value()));
             break;
         case ProfileReadStatus::UnsupportedEncoding:
             reason = "it is stored as UTF-16 text, which this program cannot read";

@@ -12,7 +12,7 @@ namespace kestavon {
 
 struct CampaignReadOutcome {
     ProfileReadStatus file = ProfileReadStatus::Read;
-    std::error_code error;        // the system's error behind CannotRead
+    std::error_code error;        // the system's error behind CannotRead and NotAFile
     bool holds_campaign = false;  // at least one of the campaign file's keys is there
     CampaignEntry entry;
 

@@ -1,9 +1,8 @@
 #include "profile_reader.h"
 
 #include "atomic_file.h"
+#include "not_a_file.h"
 #include "profile_text.h"
-
-#include <cerrno>
 
 namespace kestavon {
 
@@ -15,10 +14,8 @@ ProfileReader::ProfileReader(const std::filesystem::path& path) {
         return;
     }
     const int read_error = ReadWholeFile(path, text_);
-    if (read_error == EISDIR || read_error == ENODEV) {
-        status_ = ProfileReadStatus::NotAFile;
-    } else if (read_error != 0) {
-        status_ = ProfileReadStatus::CannotRead;
+    if (read_error != 0) {
+        status_ = IsNotAFile(read_error) ? ProfileReadStatus::NotAFile : ProfileReadStatus::CannotRead;
         error_ = std::error_code(read_error, std::generic_category());
     } else if (IsUtf16Text(text_)) {
         status_ = ProfileReadStatus::UnsupportedEncoding;

@@ -15,7 +15,7 @@ namespace kestavon {
 enum class ProfileReadStatus {
     Read,
     CannotRead,           // missing, or refused by the system: see the error
-    NotAFile,             // a folder, a device or a pipe, not a regular file
+    NotAFile,             // a folder, a pipe, a socket or a device: see the error
     TooLarge,             // larger than any profile file this program works with
     UnsupportedEncoding,  // UTF-16 text, in which none of its lines can be found
 };
@@ -32,7 +32,7 @@ public:
     explicit ProfileReader(const std::filesystem::path& path);
 
     ProfileReadStatus status() const { return status_; }
-    // The system's error behind CannotRead.
+    // The system's error behind CannotRead and NotAFile.
     const std::error_code& error() const { return error_; }
 
     // The value of `key` in `section`, found as FindProfileKey finds it;

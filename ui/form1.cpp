@@ -49,6 +49,7 @@ namespace {
 
 const char kReadmeFileName[] = "readme.doc";
 const char kReadmeNote[] = "Please read the README thouroghly!";
+const QString kReadmeCannotOpen = QStringLiteral("The player's guide %1 cannot be opened: ");
 const char kOpenCaption[] = "Open Campaign";
 const char kCampaignFilter[] = "Campaign files (*.cmg)";
 
@@ -370,21 +371,37 @@ void Form1::ShowProgramInformation() {
 
 // The readme is looked for in the working directory and then beside the
 // executable, where the program's own documents lie when it is started from
-// elsewhere. Where it is in neither, the desktop is still asked for the one in
-// the working directory and finds nothing; that is not reported.
+// elsewhere. Where it is in neither, or the desktop cannot open it, a warning
+// says which file and why.
 void Form1::ViewReadme() {
     services_.ShowMessage(kReadmeNote, MessageStyle::Information);
     const QString name = QString::fromLatin1(kReadmeFileName);
-    QString readme = QDir::current().absoluteFilePath(name);
-    if (!QFileInfo::exists(readme)) {
-        const QDir application_folder(
-            QDir::fromNativeSeparators(QString::fromStdString(services_.ApplicationFolder())));
-        const QString beside_program = application_folder.absoluteFilePath(name);
-        if (QFileInfo::exists(beside_program)) {
-            readme = beside_program;
+    const QDir working_directory = QDir::current();
+    const QDir application_folder(
+        QDir::fromNativeSeparators(QString::fromStdString(services_.ApplicationFolder())));
+    QString readme;
+    for (const QDir& folder : {working_directory, application_folder}) {
+        if (readme.isEmpty() && QFileInfo(folder.absoluteFilePath(name)).isFile()) {
+            readme = folder.absoluteFilePath(name);
         }
     }
-    opener_(readme);
+    if (readme.isEmpty()) {
+        const auto shown = [](const QDir& folder) { return QDir::toNativeSeparators(folder.absolutePath()); };
+        const QString where = working_directory == application_folder
+                                  ? "it is not in the folder " + shown(application_folder)
+                                  : "it is in neither the folder " + shown(application_folder) +
+                                        " nor the folder " + shown(working_directory);
+        services_.ShowMessage((kReadmeCannotOpen.arg(name) + where + ".").toStdString(), MessageStyle::Warning);
+        return;
+    }
+    const QPointer<Form1> window(this);
+    opener_(readme, [window, readme](const QString& failure) {
+        if (window && !failure.isEmpty()) {
+            window->services_.ShowMessage(
+                (kReadmeCannotOpen.arg(QDir::toNativeSeparators(readme)) + failure + ".").toStdString(),
+                MessageStyle::Warning);
+        }
+    });
 }
 
 template <typename Widget>

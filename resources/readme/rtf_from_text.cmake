@@ -11,7 +11,8 @@
 #   "- "          a point of a list; lines indented by two blanks continue it
 #   four blanks   a line shown exactly as it stands, in a fixed-width font
 #   a blank line  the end of a paragraph; other lines run on into one
-# Within a line, **words** between double asterisks are bold.
+# Within a line, **words** between double asterisks are bold; the words may
+# hold a single asterisk, and a "**" left without its pair stops the build.
 cmake_minimum_required(VERSION 3.25)
 
 if(NOT DEFINED SOURCE OR NOT DEFINED OUTPUT)
@@ -79,7 +80,25 @@ function(rtf_text text out)
   string(REPLACE "\\" "\\\\" text "${text}")
   string(REPLACE "{" "\\{" text "${text}")
   string(REPLACE "}" "\\}" text "${text}")
-  string(REGEX REPLACE "\\*\\*([^*]+)\\*\\*" "{\\\\b \\1}" text "${text}")
+  # Bold runs, found pair by pair, so that a run may hold a single "*".
+  set(marked "${text}")
+  set(text "")
+  string(FIND "${marked}" "**" open)
+  while(NOT open EQUAL -1)
+    string(SUBSTRING "${marked}" 0 ${open} before)
+    math(EXPR open "${open} + 2")
+    string(SUBSTRING "${marked}" ${open} -1 marked)
+    string(FIND "${marked}" "**" close)
+    if(close EQUAL -1)
+      message(FATAL_ERROR "${SOURCE}: a \"**\" without the \"**\" that ends the bold words: **${marked}")
+    endif()
+    string(SUBSTRING "${marked}" 0 ${close} bold)
+    string(APPEND text "${before}{\\b ${bold}}")
+    math(EXPR close "${close} + 2")
+    string(SUBSTRING "${marked}" ${close} -1 marked)
+    string(FIND "${marked}" "**" open)
+  endwhile()
+  string(APPEND text "${marked}")
   while(text MATCHES "([^\t -~]+)")
     set(run "${CMAKE_MATCH_1}")
     escape_utf8("${run}" escaped)

@@ -13,6 +13,7 @@
 
 #ifndef _WIN32
 #include "file_size_limit.h"
+#include "socket_at.h"
 
 #include <sys/stat.h>
 #endif
@@ -121,7 +122,9 @@ enum class Failure {
     PilotNameWithLineBreak,
     MissionFileNameWithZero,
     NamedPipe,
+    Socket,
     FileSizeLimit,
+    FolderAtTheTemporaryName,
 };
 
 struct ReasonCase {
@@ -162,7 +165,16 @@ TEST_P(ReasonTest, StopNoteTellsTheReason) {
             ASSERT_EQ(mkfifo(bob.c_str(), 0644), 0);
 #endif
             break;
+        case Failure::Socket:
+#ifndef _WIN32
+            ASSERT_TRUE(testing::MakeSocketAt(bob));
+#endif
+            break;
         case Failure::FileSizeLimit: WriteBytes(bob, before = old); break;
+        case Failure::FolderAtTheTemporaryName:
+            WriteBytes(bob, before = old);
+            std::filesystem::create_directory(campaigns_ / ".bob.cmg.tmp");
+            break;
     }
     std::vector<Box> boxes;
     {
@@ -174,8 +186,9 @@ TEST_P(ReasonTest, StopNoteTellsTheReason) {
     }
     std::string reason = c.reason;
     for (const auto& [mark, path] : {std::pair{"%1", campaigns_}, std::pair{"%2", bob}}) {
-        const std::size_t at = reason.find(mark);
-        if (at != std::string::npos) reason.replace(at, 2, path.u8string());
+        for (std::size_t at = reason.find(mark); at != std::string::npos; at = reason.find(mark)) {
+            reason.replace(at, 2, path.u8string());
+        }
     }
     EXPECT_EQ(boxes, std::vector<Box>{Trouble(reason)});
     if (!before.empty()) {
@@ -193,7 +206,11 @@ const ReasonCase kReasonCases[] = {
     {"MissionFileNameWithZero", Failure::MissionFileNameWithZero,
      "The mission file name \"bob 03.mis\" holds a zero character."},
 #ifndef _WIN32
-    {"NamedPipe", Failure::NamedPipe, "%2 is not a file but a device or a named pipe."},
+    {"NamedPipe", Failure::NamedPipe, "%2 is not a file but a named pipe."},
+    {"Socket", Failure::Socket, "%2 is not a file but a socket."},
+    {"FolderAtTheTemporaryName", Failure::FolderAtTheTemporaryName,
+     "%2 could not be written: %1/.bob.cmg.tmp, where the program keeps its temporary copy of the file, is "
+     "something it cannot use. Move %1/.bob.cmg.tmp away and try again."},
     {"FileSizeLimit", Failure::FileSizeLimit, "%2 would be larger than this system lets a file grow."},
 #endif
 };

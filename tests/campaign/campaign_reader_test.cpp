@@ -11,6 +11,10 @@
 
 #ifdef _WIN32
 #include <windows.h>
+#else
+#include "socket_at.h"
+
+#include <sys/stat.h>
 #endif
 
 namespace kestavon {
@@ -176,7 +180,19 @@ const FailureCase kFailures[] = {
      ProfileReadStatus::NotAFile, "it is a folder, not a file"},
 #ifndef _WIN32
     {"Device", [](const TemporaryFolder&) { return std::filesystem::path("/dev/null"); },
-     ProfileReadStatus::NotAFile, "it is not a file but a device or a named pipe"},
+     ProfileReadStatus::NotAFile, "it is not a file but a device"},
+    {"NamedPipe",
+     [](const TemporaryFolder& f) {
+         mkfifo((f / "pipe.cmg").c_str(), 0644);
+         return f / "pipe.cmg";
+     },
+     ProfileReadStatus::NotAFile, "it is not a file but a named pipe"},
+    {"Socket",
+     [](const TemporaryFolder& f) {
+         testing::MakeSocketAt(f / "socket.cmg");
+         return f / "socket.cmg";
+     },
+     ProfileReadStatus::NotAFile, "it is not a file but a socket"},
 #endif
     {"Utf16Text",
      [](const TemporaryFolder& f) {

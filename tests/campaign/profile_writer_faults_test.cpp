@@ -16,6 +16,7 @@
 // Links, pipes, file-size limits and a second process are POSIX's.
 #ifndef _WIN32
 #include "file_size_limit.h"
+#include "socket_at.h"
 
 #include <optional>
 #include <sys/stat.h>
@@ -45,6 +46,7 @@ enum class Situation {
     DanglingLinkIntoMissingFolder,
     LinkLoop,
     NamedPipe,
+    Socket,
     FileSizeLimit,
 };
 
@@ -87,6 +89,9 @@ void Prepare(Situation situation, const TemporaryFolder& top) {
         case Situation::NamedPipe:
             ASSERT_EQ(mkfifo(bob.c_str(), 0644), 0);
             break;
+        case Situation::Socket:
+            ASSERT_TRUE(testing::MakeSocketAt(bob));
+            break;
         case Situation::FileSizeLimit:
             WriteBytes(bob, kOld);
             break;
@@ -119,7 +124,7 @@ TEST_P(PathCaseTest, GivesItsOutcomeAndLeavesTheFilesAsExpected) {
     EXPECT_EQ(TemporaryFolder::ListingOf(top / "Campaigns"), c.campaigns);
     EXPECT_EQ(TemporaryFolder::ListingOf(top / "Other"), c.other);
     if (c.situation != Situation::ReadOnlyByMode && c.situation != Situation::NamedPipe &&
-        c.situation != Situation::FileSizeLimit) {
+        c.situation != Situation::Socket && c.situation != Situation::FileSizeLimit) {
         EXPECT_TRUE(fs::is_symlink(top / "Campaigns/bob.cmg"));
     }
 }
@@ -137,7 +142,9 @@ INSTANTIATE_TEST_SUITE_P(
                  ProfileWriteStatus::CannotWrite, ENOENT, "Missing", "Other/new.cmg", "", "bob.cmg\n", ""},
         PathCase{"LinkLoop", Situation::LinkLoop, ProfileWriteStatus::CannotRead, ELOOP, "Campaigns/bob.cmg",
                  "Other/none", "", "bob.cmg\n", ""},
-        PathCase{"NamedPipeFailsAtOnce", Situation::NamedPipe, ProfileWriteStatus::NotAFile, ENODEV,
+        PathCase{"NamedPipeFailsAtOnce", Situation::NamedPipe, ProfileWriteStatus::NotAFile, ESPIPE,
+                 "Campaigns/bob.cmg", "Other/none", "", "bob.cmg\n", ""},
+        PathCase{"SocketFailsAtOnce", Situation::Socket, ProfileWriteStatus::NotAFile, ENXIO,
                  "Campaigns/bob.cmg", "Other/none", "", "bob.cmg\n", ""},
         PathCase{"FileSizeLimitWithTheSignalAtItsDefault", Situation::FileSizeLimit,
                  ProfileWriteStatus::CannotWrite, EFBIG, "Campaigns/bob.cmg", "Campaigns/bob.cmg", kOld,

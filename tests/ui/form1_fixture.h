@@ -1,6 +1,7 @@
-// A main window for one test: built with recording services, a recording
-// document opener and a file chooser that records what it was asked and
-// answers `chosen`, shown, and reachable by the names of its controls.
+// A main window for one test: built with recording services, a document
+// opener that records what it was asked and answers `open_failure`, and a
+// file chooser that records what it was asked and answers `chosen`; shown,
+// and reachable by the names of its controls.
 #pragma once
 
 #include "form1.h"
@@ -21,7 +22,11 @@ struct Form1Fixture {
     explicit Form1Fixture(std::string application_folder = "/nonexistent")
         : services(std::move(application_folder)),
           window(std::make_unique<Form1>(
-              services, [this](const QString& path) { opened.append(path); },
+              services,
+              [this](const QString& path, const DocumentAnswer& answer) {
+                  opened.append(path);
+                  answer(open_failure);
+              },
               [this](const QString& caption, const QString& folder, const QString& filter) {
                   chooser_asked.append(QStringList{caption, folder, filter});
                   return chosen;
@@ -49,6 +54,7 @@ struct Form1Fixture {
 
     RecordingServices services;
     QStringList opened;
+    QString open_failure;  // empty: the desktop opens the document
     QList<QStringList> chooser_asked;  // caption, folder, filter
     QString chosen;                    // empty: the user cancels the dialog
     std::unique_ptr<Form1> window;

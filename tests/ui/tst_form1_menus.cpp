@@ -68,6 +68,9 @@ private slots:
     void mainWindowStaysUsableWithAboutBox();
     void viewReadme_data();
     void viewReadme();
+    void viewReadmeWithoutTheGuideSaysWhereItLooked_data();
+    void viewReadmeWithoutTheGuideSaysWhereItLooked();
+    void viewReadmeTellsWhyTheDesktopCouldNotOpenIt();
 };
 
 // Each entry: where it sits, its name, its caption and its shortcut, if
@@ -189,7 +192,6 @@ void TestForm1Menus::viewReadme_data() {
     QTest::newRow("in both: the working directory's") << true << true << false;
     QTest::newRow("only in the working directory") << true << false << false;
     QTest::newRow("only beside the program") << false << true << true;
-    QTest::newRow("nowhere: asked for all the same") << false << false << false;
 }
 
 void TestForm1Menus::viewReadme() {
@@ -217,6 +219,55 @@ void TestForm1Menus::viewReadme() {
         (opens_application_folder_copy ? application_folder : working_directory)
             .filePath(QStringLiteral("readme.doc"));
     QCOMPARE(form.opened, QStringList({expected, expected}));
+}
+
+// The note, then a warning that names the guide and the folders it is not
+// in; the desktop is not asked.
+void TestForm1Menus::viewReadmeWithoutTheGuideSaysWhereItLooked_data() {
+    QTest::addColumn<bool>("started_in_the_programs_folder");
+    QTest::newRow("started elsewhere") << false;
+    QTest::newRow("started in the program's folder") << true;
+}
+
+void TestForm1Menus::viewReadmeWithoutTheGuideSaysWhereItLooked() {
+    QFETCH(bool, started_in_the_programs_folder);
+    QTemporaryDir working_directory;
+    QTemporaryDir application_folder;
+    const QString program = QDir::toNativeSeparators(application_folder.path());
+    const QString elsewhere = QDir::toNativeSeparators(working_directory.path());
+    const QString previous_directory = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(started_in_the_programs_folder ? application_folder.path() : working_directory.path()));
+    Form1Fixture form(program.toStdString());
+    form.Trigger("mnureadme");
+    QDir::setCurrent(previous_directory);
+
+    const QString where = started_in_the_programs_folder
+                              ? "it is not in the folder " + program
+                              : "it is in neither the folder " + program + " nor the folder " + elsewhere;
+    QCOMPARE(form.services.messages,
+             QList<RecordedMessage>({{"Please read the README thouroghly!", 64},
+                                     {"The player's guide readme.doc cannot be opened: " + where + ".", 48}}));
+    QCOMPARE(form.opened, QStringList());
+}
+
+void TestForm1Menus::viewReadmeTellsWhyTheDesktopCouldNotOpenIt() {
+    QTemporaryDir application_folder;
+    const QString readme = application_folder.filePath(QStringLiteral("readme.doc"));
+    WriteFile(readme);
+    QTemporaryDir working_directory;
+    const QString previous_directory = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(working_directory.path()));
+    Form1Fixture form(QDir::toNativeSeparators(application_folder.path()).toStdString());
+    form.open_failure = QStringLiteral("no program on this computer can open it");
+    form.Trigger("mnureadme");
+    QDir::setCurrent(previous_directory);
+
+    QCOMPARE(form.opened, QStringList({readme}));
+    QCOMPARE(form.services.messages,
+             QList<RecordedMessage>({{"Please read the README thouroghly!", 64},
+                                     {"The player's guide " + QDir::toNativeSeparators(readme) +
+                                          " cannot be opened: no program on this computer can open it.",
+                                      48}}));
 }
 
 QTEST_MAIN(TestForm1Menus)

@@ -84,6 +84,9 @@ private slots:
     void documentIsRichTextBesideTheProgram();
     void guideExplains_data();
     void guideExplains();
+    void guideShowsNoMarkup();
+    void messagesAreBold_data();
+    void messagesAreBold();
     void viewReadmeOpensTheGuide();
 };
 
@@ -135,6 +138,11 @@ void TestReadme::guideExplains_data() {
         "Please read the README thouroghly!", "The campaign file ... cannot be opened:",
         "is longer than its box holds", "which its box does not offer",
         "Kestavon opens one campaign file at a time",
+        "The player's guide ... cannot be opened:",
+        // starting with a campaign: by its whole path, as a shortcut starts elsewhere
+        "kestavon \"<the program's folder>\\Campaigns\\bob.cmg\"", "\"Start in\" folder",
+        // what a sentence under the stop note may name
+        ".bob.cmg.tmp for bob.cmg", "which you may not use",
     };
     for (const QString& text : texts) {
         QTest::newRow(qPrintable(text)) << text;
@@ -144,6 +152,28 @@ void TestReadme::guideExplains_data() {
 void TestReadme::guideExplains() {
     QFETCH(QString, text);
     QVERIFY2(PlainText(Document()).contains(text), qPrintable("the guide does not say: " + text));
+}
+
+void TestReadme::guideShowsNoMarkup() {
+    const QString text = PlainText(Document());
+    QVERIFY2(!text.contains(QStringLiteral("**")), qPrintable(text.mid(text.indexOf(QStringLiteral("**")) - 60, 120)));
+}
+
+// The messages the guide explains stand in bold, also those that hold an
+// asterisk.
+void TestReadme::messagesAreBold_data() {
+    QTest::addColumn<QByteArray>("bold");
+    QTest::newRow("characters a file name cannot hold")
+        << QByteArray("{\\b The file name cannot contain any of these characters: \\\\ / : * ? \" < > |}");
+    QTest::newRow("names Windows reserves")
+        << QByteArray("{\\b The file name cannot be a name that Windows reserves for a device (CON, PRN, AUX, "
+                      "NUL, COM1 to COM9, LPT1 to LPT9)!}");
+    QTest::newRow("a missing campaign name") << QByteArray("{\\b You must enter a campaign name!}");
+}
+
+void TestReadme::messagesAreBold() {
+    QFETCH(QByteArray, bold);
+    QVERIFY2(Document().contains(bold), bold.constData());
 }
 
 // Started from another folder, View Readme finds the guide beside the program.

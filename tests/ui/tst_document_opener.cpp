@@ -1,0 +1,86 @@
+// The desktop's document opener as the program uses it outside Windows:
+// xdg-open, found on the PATH, is run with the document, and its exit code
+// becomes the answer. A stand-in xdg-open records what it was given and
+// ends with the code the test asks for.
+
+#include "document_opener.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <optional>
+
+using namespace kestavon;
+
+class TestDocumentOpener : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup() { qputenv("PATH", saved_path_); }
+
+    void answersByTheExitCode_data();
+    void answersByTheExitCode();
+    void answersWhenThereIsNoOpener();
+
+private:
+    // Asks for `path` to be opened and waits, within a bound, for the answer.
+    bool Answered(const QString& path);
+
+    std::optional<QString> answer_;
+
+    QByteArray saved_path_;
+    std::optional<QTemporaryDir> tools_;
+};
+
+void TestDocumentOpener::init() {
+    saved_path_ = qgetenv("PATH");
+    tools_.emplace();
+}
+
+bool TestDocumentOpener::Answered(const QString& path) {
+    answer_.reset();
+    OpenWithDesktop(path, [this](const QString& failure) { answer_ = failure; });
+    return QTest::qWaitFor([this] { return answer_.has_value(); }, 20000);
+}
+
+void TestDocumentOpener::answersByTheExitCode_data() {
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("opened") << 0 << QString();
+    QTest::newRow("no such file") << 2 << "it does not exist";
+    QTest::newRow("no program for it") << 3 << "no program on this computer can open it";
+    QTest::newRow("the desktop's program failed") << 4 << "no program on this computer can open it";
+    QTest::newRow("another code") << 9
+                                  << "xdg-open, which opens documents on this desktop, failed with code 9";
+}
+
+void TestDocumentOpener::answersByTheExitCode() {
+    QFETCH(int, code);
+    QFETCH(QString, failure);
+    const QString given = tools_->filePath(QStringLiteral("given"));
+    QFile script(tools_->filePath(QStringLiteral("xdg-open")));
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write(QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1'\nexit %2\n").arg(given).arg(code).toUtf8());
+    script.close();
+    QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    qputenv("PATH", QFile::encodeName(tools_->path()) + ":/bin:/usr/bin");
+
+    const QString document = tools_->filePath(QStringLiteral("my guide.doc"));
+    QVERIFY(Answered(document));
+    QCOMPARE(*answer_, failure);
+    QFile recorded(given);
+    QVERIFY(recorded.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(recorded.readAll()), document);
+}
+
+void TestDocumentOpener::answersWhenThereIsNoOpener() {
+    qputenv("PATH", QFile::encodeName(tools_->path()));
+    QVERIFY(Answered(tools_->filePath(QStringLiteral("readme.doc"))));
+    QCOMPARE(*answer_, QStringLiteral("xdg-open, with which this desktop opens documents, is not installed"));
+}
+
+QTEST_GUILESS_MAIN(TestDocumentOpener)
+#include "tst_document_opener.moc"
