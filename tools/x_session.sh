@@ -27,19 +27,31 @@ start_x_session() {
       return 1
     }
   done
-  local number
-  for number in $(seq 90 189); do
-    [ -e "/tmp/.X$number-lock" ] || break
-  done
-  Xvfb ":$number" -screen 0 "${1}x24" -nolisten tcp >/dev/null 2>&1 &
+  # The X server takes a display number no other server holds and reports
+  # it through a pipe once it accepts connections: two sessions started at
+  # once, or one beside a server whose lock file this one cannot see, never
+  # share a screen.
+  local report number=""
+  report=$(mktemp -u)
+  mkfifo "$report"
+  Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$report" >/dev/null 2>&1 &
   x_session_pids+=($!)
+  read -r -t 30 number <"$report" || true
+  rm -f "$report"
+  [ -n "$number" ] || { echo "the virtual screen did not start" >&2; return 1; }
   export DISPLAY=":$number"
-  local _
-  for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
-  xdotool getmouselocation >/dev/null 2>&1 || { echo "the virtual screen $DISPLAY did not start" >&2; return 1; }
+  # An X session: programs started from here show on this screen, whatever
+  # a shell that runs the headless window tests or sits in a Wayland session
+  # has set.
+  unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+  export XDG_SESSION_TYPE=x11
   icewm >/dev/null 2>&1 &
   x_session_pids+=($!)
-  sleep 1
+  # The window manager has taken the screen once it publishes its desktops.
+  local _
+  for _ in $(seq 100); do xdotool get_num_desktops >/dev/null 2>&1 && return 0; sleep 0.1; done
+  echo "the window manager did not start on $DISPLAY" >&2
+  return 1
 }
 
 wait_for_window() {

@@ -4,6 +4,7 @@
 #include "application_setup.h"
 #include "document_opener.h"
 #include "file_chooser.h"
+#include "font_configuration_preload.h"
 #include "form1.h"
 #include "qt_toolkit_services.h"
 
@@ -35,7 +36,9 @@ int main(int argc, char* argv[]) {
                    stderr);
         return EXIT_FAILURE;
     }
+    kestavon::FontConfigurationPreload font_configuration;
     QApplication application(argc, argv);
+    font_configuration.Wait();
     kestavon::ConfigureApplication();
     kestavon::QtToolkitServices services;
     kestavon::Form1 window(services, kestavon::OpenWithDesktop, kestavon::ChooseFileWithDialog);
