@@ -1,10 +1,12 @@
 #include "campaign_file.h"
 
+#include "codepage.h"
 #include "kestavon_version.h"
 #include "profile_writer.h"
 
 #include <array>
 #include <string_view>
+#include <utility>
 
 namespace kestavon {
 namespace {
@@ -18,24 +20,26 @@ struct LayoutRow {
     std::string_view key;
     Source source;
     std::string_view field = {};  // the entry's field, as the user knows it
+    std::string_view label = {};  // the label of the box it is typed in
     std::string_view fixed_text = {};
     std::size_t count = 1;
 };
 
 constexpr std::array<LayoutRow, 13> kLayout = {{
-    {"Campaign Global Info", "campaign_name", Source::Fixed, {}, "%campaign_name_string%"},
-    {"Campaign Global Info", "allegiance", Source::Allegiance, "allegiance code"},
-    {"Campaign Global Info", "side", Source::Allegiance, "allegiance code"},
-    {"Campaign Global Info", "next_campaign", Source::NextCampaign, "next campaign"},
-    {"Player", "aircraft", Source::Aircraft, "player aircraft"},
-    {"Player", "skill", Source::Skill, "skill"},
-    {"Pilot.#", "name", Source::PilotName, "pilot name", {}, kPilotSections},
-    {"Campaign Mission List", "mission.#", Source::MissionFile, "mission file name", {}, kMissionKeys},
-    {"strings", "\"campaign_name_string\"", Source::CampaignName, "campaign name"},
-    {"generator", "program", Source::Fixed, {}, "Kestavon"},
+    {"Campaign Global Info", "campaign_name", Source::Fixed, {}, {}, "%campaign_name_string%"},
+    {"Campaign Global Info", "allegiance", Source::Allegiance, "allegiance code", "Allegiance:"},
+    {"Campaign Global Info", "side", Source::Allegiance, "allegiance code", "Allegiance:"},
+    {"Campaign Global Info", "next_campaign", Source::NextCampaign, "next campaign", "Next Campaign:"},
+    {"Player", "aircraft", Source::Aircraft, "player aircraft", "Player Aircraft:"},
+    {"Player", "skill", Source::Skill, "skill", "Skill:"},
+    {"Pilot.#", "name", Source::PilotName, "pilot name", "Player Name:", {}, kPilotSections},
+    {"Campaign Mission List", "mission.#", Source::MissionFile, "mission file name", "Mission Filename:", {},
+     kMissionKeys},
+    {"strings", "\"campaign_name_string\"", Source::CampaignName, "campaign name", "Campaign Name:"},
+    {"generator", "program", Source::Fixed, {}, {}, "Kestavon"},
     {"generator", "version", Source::Version},
-    {"generator", "author", Source::Fixed, {}, "Quennard"},
-    {"generator", "owner", Source::Owner, "owner name"},
+    {"generator", "author", Source::Fixed, {}, {}, "Quennard"},
+    {"generator", "owner", Source::Owner, "owner name", "Your Name:"},
 }};
 
 std::string Numbered(std::string_view pattern, std::size_t n) {
@@ -72,9 +76,8 @@ std::vector<CampaignLine> CampaignFileLines(const CampaignEntry& entry) {
     std::vector<CampaignLine> lines;
     for (const LayoutRow& row : kLayout) {
         for (std::size_t n = 0; n < row.count; ++n) {
-            lines.push_back(
-                {Numbered(row.section, n), Numbered(row.key, n), ValueOf(row, entry, n), row.field,
-                 row.source});
+            lines.push_back({Numbered(row.section, n), Numbered(row.key, n), ValueOf(row, entry, n),
+                             row.field, row.label, row.source});
         }
     }
     return lines;
@@ -82,16 +85,26 @@ std::vector<CampaignLine> CampaignFileLines(const CampaignEntry& entry) {
 
 CampaignWriteOutcome StoreCampaignFile(const CampaignEntry& entry, const std::filesystem::path& path) {
     ProfileFile file(path);
-    for (const CampaignLine& line : CampaignFileLines(entry)) {
+    const std::vector<CampaignLine> lines = CampaignFileLines(entry);
+    for (const CampaignLine& line : lines) {
+        std::string unstorable = UnstorableCharacters(line.value, file.encoding());
+        if (unstorable.empty()) continue;
+        ProfileWriteOutcome refused = ProfileWriteOutcome::Of(ProfileWriteStatus::RefusedInput, 0, path);
+        refused.refused_part = RefusedPart::Value;
+        refused.refused_flaw = RefusedFlaw::Unstorable;
+        return {refused, line.field, line.label, line.value, std::move(unstorable),
+                EncodingName(file.encoding())};
+    }
+    for (const CampaignLine& line : lines) {
         const ProfileWriteOutcome set = file.Set(line.section, line.key, line.value);
         if (set.status == ProfileWriteStatus::RefusedInput) {
-            if (set.refused_part == RefusedPart::Section) return {set, {}, line.section};
-            if (set.refused_part == RefusedPart::Key) return {set, {}, line.key};
-            return {set, line.field, line.value};
+            if (set.refused_part == RefusedPart::Section) return {set, {}, {}, line.section};
+            if (set.refused_part == RefusedPart::Key) return {set, {}, {}, line.key};
+            return {set, line.field, line.label, line.value};
         }
-        if (!set.stored()) return {set, {}, {}};
+        if (!set.stored()) return {set};
     }
-    return {file.Save(), {}, {}};
+    return {file.Save()};
 }
 
 std::int32_t WriteCampaignFile(const CampaignEntry& entry, const std::filesystem::path& path) {

@@ -36,14 +36,19 @@ struct CampaignLine {
     std::string value;
     std::string_view field;  // the entry's field the value comes from, as the user
                              // knows it ("pilot name"); empty for a fixed value
+    std::string_view label;  // the label of the box the value is typed in
+                             // ("Player Name:"); empty for a fixed value
     CampaignSource source;
 };
 
 // How storing a campaign file went; for refused input, what was refused.
 struct CampaignWriteOutcome {
     ProfileWriteOutcome write;
-    std::string_view field;  // a refused value's field
-    std::string value;       // the refused value or name
+    std::string_view field = {};  // a refused value's field
+    std::string_view label = {};  // the label of its box
+    std::string value = {};       // the refused value or name
+    std::string unstorable = {};  // the characters the file's encoding cannot store
+    std::string encoding = {};    // that encoding's name ("Windows-1252")
 };
 
 // The 81 lines of `entry`'s campaign file, in the order they are written.
@@ -52,7 +57,9 @@ std::vector<CampaignLine> CampaignFileLines(const CampaignEntry& entry);
 // Writes the 81 lines to `path`, one key each, in order, and stores them
 // in one atomic replacement of the file, holding it against other writers
 // meanwhile. It is stored only when every key is; on any failure, a
-// refused value included, the file stays as it was.
+// refused value included, the file stays as it was. A value with a
+// character that the file's encoding cannot store, not even as a close one,
+// is refused before any key is set.
 CampaignWriteOutcome StoreCampaignFile(const CampaignEntry& entry, const std::filesystem::path& path);
 
 // The same with a plain result: nonzero when the file was stored.

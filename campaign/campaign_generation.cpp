@@ -2,6 +2,8 @@
 
 #include "campaign_file.h"
 #include "failure_reason.h"
+#include "system_code_page.h"
+#include "utf8.h"
 
 #include <filesystem>
 #include <optional>
@@ -51,6 +53,32 @@ bool IsDeviceName(std::string_view name) {
     return false;
 }
 
+// The characters of `unstorable`, one by one: "И, в, а".
+std::string Listed(std::string_view unstorable) {
+    std::string listed;
+    for (std::size_t pos = 0; pos < unstorable.size();) {
+        const std::size_t start = pos;
+        DecodeUtf8(unstorable, pos);
+        if (!listed.empty()) listed += ", ";
+        listed.append(unstorable.substr(start, pos - start));
+    }
+    return listed;
+}
+
+// The warning for a value the campaign file cannot store: its box, the
+// value, the characters and the code page; and when the system's language
+// asked for a code page the program cannot write, which one.
+std::string UnstorableWarning(const CampaignWriteOutcome& outcome) {
+    std::string text = std::string(outcome.label) + " \"" + outcome.value +
+                       "\" holds characters that the campaign file cannot store in " +
+                       outcome.encoding + ": " + Listed(outcome.unstorable) + ".";
+    if (const int declined = DeclinedSystemCodePage(); declined != 0) {
+        text += " Your system's language uses code page " + std::to_string(declined) +
+                ", which Kestavon cannot write, so it writes " + outcome.encoding + ".";
+    }
+    return text + " Nothing was written.";
+}
+
 // Checks the inputs, warns of what is missing and writes the file. Returns
 // nothing when the file was written, an empty reason when a warning has
 // already told the user, and otherwise the reason the file was not written.
@@ -96,6 +124,9 @@ std::optional<std::string> Generate(const CampaignEntry& entry, ToolkitServices&
                                        "Campaigns" /
                                        std::filesystem::u8path(entry.save_as + ".cmg");
     const CampaignWriteOutcome outcome = StoreCampaignFile(entry, path);
+    if (outcome.write.refused_flaw == RefusedFlaw::Unstorable) {
+        services.ShowMessage(UnstorableWarning(outcome), MessageStyle::Warning);
+    }
     if (!outcome.write.stored()) return FailureReason(outcome);
 
     services.ShowMessage("You new campaign is located at: " + path.u8string(),

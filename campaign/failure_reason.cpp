@@ -75,6 +75,7 @@ constexpr std::string_view kFlawWords[] = {
     "holds a \"]\"",                                   // ClosingBracket
     "holds a \"=\"",                                   // EqualsSign
     "starts with \"[\", \";\" or \"#\"",               // ReadAsOtherLine
+    "holds characters that the file cannot store",     // Unstorable
 };
 
 // The sentence with its marks filled in, in one pass, so that a path that

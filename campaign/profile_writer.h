@@ -39,6 +39,9 @@ public:
     ProfileWriteOutcome Set(std::string_view section, std::string_view key, std::string_view value);
     ProfileWriteOutcome Save();
 
+    // The encoding the file's text is stored in.
+    TextEncoding encoding() const { return encoding_; }
+
 private:
     void Open();
 

@@ -4,6 +4,7 @@
 #include "system_code_page.h"
 
 #include <string>
+#include <string_view>
 
 #include <windows.h>
 
@@ -47,6 +48,28 @@ std::string Utf8ToSystemCodePage(std::string_view utf8) {
 std::string SystemCodePageToUtf8(std::string_view text) {
     return Narrow(Widen(text, CP_ACP), CP_UTF8);
 }
+
+bool SystemCodePageStores(char32_t cp) {
+    const UINT code_page = GetACP();
+    if (code_page == CP_UTF8) return true;
+    std::wstring wide;
+    if (cp < 0x10000) {
+        wide.push_back(static_cast<wchar_t>(cp));
+    } else {
+        wide.push_back(static_cast<wchar_t>(0xD800 + ((cp - 0x10000) >> 10)));
+        wide.push_back(static_cast<wchar_t>(0xDC00 + ((cp - 0x10000) & 0x3FF)));
+    }
+    char bytes[8];
+    BOOL used_default = FALSE;
+    const int length = WideCharToMultiByte(code_page, 0, wide.data(), static_cast<int>(wide.size()),
+                                           bytes, sizeof bytes, nullptr, &used_default);
+    // A character that becomes "?" counts as lost however the table got there.
+    return length > 0 && !used_default && (cp == '?' || std::string_view(bytes, length) != "?");
+}
+
+int SystemCodePageNumber() { return static_cast<int>(GetACP()); }
+
+int DeclinedSystemCodePage() { return 0; }
 
 bool SameSystemCodePageName(std::string_view a, std::string_view b) {
     if (IsAscii(a) && IsAscii(b)) {

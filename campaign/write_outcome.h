@@ -32,6 +32,7 @@ enum class RefusedFlaw {
     ClosingBracket,   // "]" in a section name
     EqualsSign,       // "=" in a key name
     ReadAsOtherLine,  // a key name starting with "[", ";" or "#"
+    Unstorable,       // a character the file's encoding cannot store
 };
 
 struct ProfileWriteOutcome {

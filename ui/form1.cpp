@@ -300,14 +300,14 @@ void Form1::SwitchPanels(const PanelSwitchSpec& press, QWidget* show_button,
 
 void Form1::OpenCampaign(const QString& path) { OpenCampaignFile(fields_, path, services_); }
 
-void Form1::OpenFromCommandLine(const QStringList& arguments) {
-    if (arguments.size() < 2) {
+void Form1::OpenFromCommandLine(const QStringList& campaigns) {
+    if (campaigns.isEmpty()) {
         return;
     }
-    OpenCampaign(arguments.at(1));
-    if (arguments.size() > 2) {
+    OpenCampaign(campaigns.first());
+    if (campaigns.size() > 1) {
         services_.ShowMessage("Kestavon opens one campaign file at a time; only " +
-                                  QDir::toNativeSeparators(arguments.at(1)).toStdString() +
+                                  QDir::toNativeSeparators(campaigns.first()).toStdString() +
                                   " was opened.",
                               MessageStyle::Warning);
     }

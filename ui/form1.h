@@ -45,9 +45,9 @@ public:
     void OpenCampaign(const QString& path);
 
     // Opens the campaign file named on the command line, if any: the first
-    // argument after the program's name. Kestavon opens one file at a time,
-    // and says so when given more.
-    void OpenFromCommandLine(const QStringList& arguments);
+    // of `campaigns` (see command_line.h). Kestavon opens one file at a
+    // time, and says so when given more.
+    void OpenFromCommandLine(const QStringList& campaigns);
 
 private:
     void BuildControls();

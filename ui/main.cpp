@@ -2,6 +2,7 @@
 // values entered in its main window.
 
 #include "application_setup.h"
+#include "command_line.h"
 #include "document_opener.h"
 #include "file_chooser.h"
 #include "font_configuration_preload.h"
@@ -9,6 +10,7 @@
 #include "qt_toolkit_services.h"
 
 #include <QApplication>
+#include <QStringList>
 #include <QTimer>
 
 #include <cstdio>
@@ -30,6 +32,20 @@ bool HasDisplay() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // Read before the display is looked for, so that --help and a refused
+    // option answer on a terminal without one.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+    const kestavon::CommandLine command_line = kestavon::ReadCommandLine(arguments);
+    if (!command_line.help.isEmpty()) {
+        std::fputs(command_line.help.toLocal8Bit().constData(), stdout);
+        return EXIT_SUCCESS;
+    }
+    if (!command_line.error.isEmpty()) {
+        std::fputs((command_line.error + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+        return EXIT_FAILURE;
+    }
+    kestavon::UseCodePageOf(command_line);
     if (!HasDisplay()) {
         std::fputs("Kestavon is a desktop program and needs a graphical display: "
                    "no DISPLAY or WAYLAND_DISPLAY is set.\n",
@@ -44,8 +60,12 @@ int main(int argc, char* argv[]) {
     kestavon::Form1 window(services, kestavon::OpenWithDesktop, kestavon::ChooseFileWithDialog);
     services.SetOwner(&window);
     window.show();
-    // "kestavon name.cmg" opens that campaign once the window is up.
-    QTimer::singleShot(0, &window,
-                       [&window] { window.OpenFromCommandLine(QCoreApplication::arguments()); });
+    // "kestavon name.cmg" opens that campaign once the window is up. The
+    // application's arguments carry the name as the system gave it, also
+    // where the local 8-bit encoding cannot.
+    QTimer::singleShot(0, &window, [&window] {
+        window.OpenFromCommandLine(
+            kestavon::ReadCommandLine(QCoreApplication::arguments()).campaigns);
+    });
     return QApplication::exec();
 }

@@ -1,6 +1,7 @@
 // The boxes the Generate Campaign command shows, in order, and the file.
 #include "campaign_generation.h"
 
+#include "code_page_scope.h"
 #include "sample_entries.h"
 #include "temporary_folder.h"
 
@@ -11,7 +12,9 @@
 #include <utility>
 #include <vector>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include "file_size_limit.h"
 #include "socket_at.h"
 
@@ -307,6 +310,121 @@ TEST_F(GenerateCampaignTest, ListWarningsComeAfterTheFileNameCheck) {
     entry.pilot_names.assign(20, "pilot");
     EXPECT_EQ(Run(entry), (std::vector<Box>{kNoFileName, kTrouble}));
 }
+
+// The code page the file's text is stored in: on Windows the one it is set
+// to (the tests run in 1252 and 1250), elsewhere Windows-1252 unless a test
+// picks another.
+std::string SystemCodePageName() {
+#ifdef _WIN32
+    return "Windows-" + std::to_string(GetACP());
+#else
+    return "Windows-1252";
+#endif
+}
+
+const std::string kIvan = "\u0418\u0432\u0430\u043d \u041f\u0435\u0442\u0440\u043e\u0432";
+const std::string kIvanLetters =
+    "\u0418, \u0432, \u0430, \u043d, \u041f, \u0435, \u0442, \u0440, \u043e";
+
+// A value holding a character the file cannot store, not even as a close
+// one, stops the command before anything is written: the warning names the
+// box, the value and the characters, the stop note says why.
+struct UnstorableCase {
+    const char* name;
+    std::function<void(CampaignEntry&)> set;
+    const char* label;
+    const char* field;
+    std::string value;
+    std::string letters;
+};
+
+void PrintTo(const UnstorableCase& c, std::ostream* out) { *out << c.name; }
+
+class UnstorableTest : public GenerateCampaignTest, public ::testing::WithParamInterface<UnstorableCase> {};
+
+TEST_P(UnstorableTest, IsRefusedAndTheOldFileStays) {
+    const UnstorableCase& c = GetParam();
+    const auto bob = campaigns_ / "bob.cmg";
+    WriteBytes(bob, Fixture("filled.cmg"));
+    CampaignEntry entry = EmptyEntry();
+    entry.campaign_name = "x";
+    entry.allegiance = "1";
+    entry.aircraft = "P51d";
+    c.set(entry);
+    EXPECT_EQ(Run(entry),
+              (std::vector<Box>{
+                  {std::string(c.label) + " \"" + c.value +
+                       "\" holds characters that the campaign file cannot store in " +
+                       SystemCodePageName() + ": " + c.letters + ". Nothing was written.",
+                   MessageStyle::Warning},
+                  Trouble(std::string("The ") + c.field + " \"" + c.value +
+                          "\" holds characters that the file cannot store.")}));
+    EXPECT_EQ(ReadBytes(bob), Fixture("filled.cmg"));
+    EXPECT_EQ(TemporaryFolder::ListingOf(campaigns_), "bob.cmg\n");
+}
+
+const UnstorableCase kUnstorableCases[] = {
+    {"CyrillicPilot", [](CampaignEntry& e) { e.pilot_names = {"Ace", kIvan}; }, "Player Name:", "pilot name",
+     kIvan, kIvanLetters},
+    {"ChineseCampaignName", [](CampaignEntry& e) { e.campaign_name = "\u65e5\u672c\u65e5"; }, "Campaign Name:",
+     "campaign name", "\u65e5\u672c\u65e5", "\u65e5, \u672c"},
+    {"EmojiMission", [](CampaignEntry& e) { e.mission_files = {"a.mis", "b\U0001F600.mis"}; },
+     "Mission Filename:", "mission file name", "b\U0001F600.mis", "\U0001F600"},
+    {"GreekOwner", [](CampaignEntry& e) { e.owner = "\u03b6\u03b7\u03bb\u03b7"; }, "Your Name:",
+     "owner name", "\u03b6\u03b7\u03bb\u03b7", "\u03b6, \u03b7, \u03bb"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnstorableTest, ::testing::ValuesIn(kUnstorableCases),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(GenerateCampaignTest, UnstorableValueWritesNoNewFile) {
+    CampaignEntry entry = FilledEntry();
+    entry.next_campaign = kIvan;
+    const std::vector<Box> boxes = Run(entry);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].first.rfind("Next Campaign: \"" + kIvan + "\" holds characters", 0), 0u);
+    EXPECT_EQ(boxes[0].second, MessageStyle::Warning);
+    EXPECT_TRUE(std::filesystem::is_empty(campaigns_));
+}
+
+TEST_F(GenerateCampaignTest, CloseCharactersAreStillStored) {
+    CampaignEntry entry = FilledEntry();
+    entry.pilot_names = {"\u0141ukasz \u017bak", "\uff21ce"};
+    EXPECT_EQ(Run(entry), std::vector<Box>{Located(campaigns_ / "bob.cmg")});
+}
+
+TEST_F(GenerateCampaignTest, Utf8FileStoresEveryCharacter) {
+    const auto bob = campaigns_ / "bob.cmg";
+    WriteBytes(bob, "\xEF\xBB\xBF[Player]\r\nskill=1\r\n");
+    CampaignEntry entry = FilledEntry();
+    entry.pilot_names = {kIvan, "\u65e5\u672c"};
+    EXPECT_EQ(Run(entry), std::vector<Box>{Located(bob)});
+    const std::string text = ReadBytes(bob);
+    EXPECT_NE(text.find("[Pilot.0]\r\nname=" + kIvan + "\r\n"), std::string::npos);
+    EXPECT_NE(text.find("[Pilot.1]\r\nname=\u65e5\u672c\r\n"), std::string::npos);
+}
+
+#ifndef _WIN32
+TEST_F(GenerateCampaignTest, RussianCodePageStoresCyrillicAsItsBytes) {
+    testing::CodePageScope russian("ru_RU.UTF-8");
+    CampaignEntry entry = FilledEntry();
+    entry.pilot_names = {kIvan};
+    EXPECT_EQ(Run(entry), std::vector<Box>{Located(campaigns_ / "bob.cmg")});
+    EXPECT_NE(ReadBytes(campaigns_ / "bob.cmg").find("[Pilot.0]\r\nname=\xC8\xE2\xE0\xED \xCF\xE5\xF2\xF0\xEE\xE2\r\n"),
+              std::string::npos);
+}
+
+TEST_F(GenerateCampaignTest, MultiByteLocaleIsNamedInTheWarning) {
+    testing::CodePageScope japanese("ja_JP.UTF-8");
+    CampaignEntry entry = FilledEntry();
+    entry.campaign_name = "\u65e5\u672c";
+    EXPECT_EQ(Run(entry).front(),
+              Box("Campaign Name: \"\u65e5\u672c\" holds characters that the campaign file cannot store in "
+                  "Windows-1252: \u65e5, \u672c. Your system's language uses code page 932, which Kestavon "
+                  "cannot write, so it writes Windows-1252. Nothing was written.",
+                  MessageStyle::Warning));
+}
+#endif
 
 }  // namespace
 }  // namespace kestavon

@@ -2,6 +2,7 @@
 #include "campaign_reader.h"
 
 #include "campaign_file.h"
+#include "code_page_scope.h"
 #include "sample_entries.h"
 #include "temporary_folder.h"
 
@@ -145,6 +146,36 @@ TEST(ReadCampaignFile, WrittenEntryReadsBackTheSame) {
         EXPECT_EQ(Describe(ReadCampaignFile(folder / "bob.cmg").entry), Describe(entry));
     }
 }
+
+#ifndef _WIN32
+// A campaign written in a code page and opened again gives back every
+// character: the reader decodes with the code page the writer used.
+struct CodePageCase {
+    const char* locale;
+    std::string text;  // letters of the locale's code page
+};
+
+TEST(ReadCampaignFile, LettersOfTheCodePageReadBackTheSame) {
+    const CodePageCase cases[] = {
+        {"ru_RU.UTF-8", "\u0418\u0432\u0430\u043d \u041f\u0435\u0442\u0440\u043e\u0432 \u0401\u0451 \u2116"},
+        {"pl_PL.UTF-8", "\u0141ukasz \u017bak \u015a\u0107"},
+        {"el_GR.UTF-8", "\u0386\u03bb\u03c6\u03b1 \u0385"},
+        {"he_IL.UTF-8", "\u05d3\u05d5\u05d3 \u20aa"},
+        {"vi_VN.UTF-8", "\u01a0\u01b0 \u0111 \u20ab"},
+        {"th_TH.UTF-8", "\u0e01\u0e02"},
+    };
+    for (const CodePageCase& c : cases) {
+        testing::CodePageScope scope(c.locale);
+        CampaignEntry entry = FilledEntry();
+        entry.campaign_name = c.text;
+        entry.pilot_names = {c.text, "Ace"};
+        entry.owner = c.text;
+        TemporaryFolder folder;
+        ASSERT_NE(WriteCampaignFile(entry, folder / "bob.cmg"), 0) << c.locale;
+        EXPECT_EQ(Describe(ReadCampaignFile(folder / "bob.cmg").entry), Describe(entry)) << c.locale;
+    }
+}
+#endif
 
 struct FailureCase {
     const char* name;

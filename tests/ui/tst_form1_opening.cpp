@@ -266,25 +266,25 @@ void TestForm1Opening::oneMissionChangedChangesOneLine() {
 }
 
 void TestForm1Opening::commandLine_data() {
-    QTest::addColumn<QStringList>("arguments");  // %1 stands for the golden file's path
+    QTest::addColumn<QStringList>("campaigns");  // %1 stands for the golden file's path
     QTest::addColumn<bool>("opens");
     QTest::addColumn<QStringList>("messages");
-    QTest::newRow("no file") << QStringList{"kestavon"} << false << QStringList();
-    QTest::newRow("one file") << QStringList{"kestavon", "%1"} << true << QStringList();
+    QTest::newRow("no file") << QStringList() << false << QStringList();
+    QTest::newRow("one file") << QStringList{"%1"} << true << QStringList();
     QTest::newRow("two files: the first is opened")
-        << QStringList{"kestavon", "%1", "other.cmg"} << true
+        << QStringList{"%1", "other.cmg"} << true
         << QStringList{"Kestavon opens one campaign file at a time; only %1 was opened."};
 }
 
 void TestForm1Opening::commandLine() {
-    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, campaigns);
     QFETCH(bool, opens);
     QFETCH(QStringList, messages);
     Folders folders;
     const QString path = folders.Elsewhere("bob.cmg");
     QVERIFY(WriteContents(path, Golden("filled.cmg")));
     Form1Fixture form;
-    form.window->OpenFromCommandLine(arguments.replaceInStrings("%1", path));
+    form.window->OpenFromCommandLine(campaigns.replaceInStrings("%1", path));
     QCOMPARE(State(form), opens ? kFilledState : kUntouchedState);
     QList<RecordedMessage> expected;
     for (const QString& message : messages) {

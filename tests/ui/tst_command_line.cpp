@@ -1,0 +1,171 @@
+// The command line: the campaign file to open, the code page chosen with
+// --code-page, the refusal of a code page the program cannot write before
+// anything starts, and --help.
+
+#include "command_line.h"
+
+#ifndef Q_OS_WIN
+#include "system_code_page.h"
+#include "system_code_page_choice.h"
+#endif
+
+#include <QProcess>
+#include <QTest>
+
+using kestavon::CommandLine;
+using kestavon::ReadCommandLine;
+
+class TestCommandLine : public QObject {
+    Q_OBJECT
+
+private slots:
+    void reads_data();
+    void reads();
+    void refuses_data();
+    void refuses();
+    void choosesTheCodePage_data();
+    void choosesTheCodePage();
+    void programRefusesBeforeItStarts_data();
+    void programRefusesBeforeItStarts();
+};
+
+void TestCommandLine::reads_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("campaigns");
+    QTest::addColumn<int>("code_page");
+    QTest::newRow("nothing") << QStringList{"kestavon"} << QStringList() << 0;
+    QTest::newRow("a campaign") << QStringList{"kestavon", "bob.cmg"} << QStringList{"bob.cmg"} << 0;
+    QTest::newRow("two campaigns") << QStringList{"kestavon", "a.cmg", "b.cmg"}
+                                   << QStringList{"a.cmg", "b.cmg"} << 0;
+#ifndef Q_OS_WIN
+    QTest::newRow("Russian") << QStringList{"kestavon", "--code-page", "1251"} << QStringList() << 1251;
+    QTest::newRow("Polish, then a campaign")
+        << QStringList{"kestavon", "--code-page=1250", "bob.cmg"} << QStringList{"bob.cmg"} << 1250;
+    QTest::newRow("a campaign, then Thai")
+        << QStringList{"kestavon", "bob.cmg", "--code-page", "874"} << QStringList{"bob.cmg"} << 874;
+#endif
+}
+
+void TestCommandLine::reads() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, campaigns);
+    QFETCH(int, code_page);
+    const CommandLine command_line = ReadCommandLine(arguments);
+    QCOMPARE(command_line.error, QString());
+    QCOMPARE(command_line.help, QString());
+    QCOMPARE(command_line.campaigns, campaigns);
+    QCOMPARE(command_line.code_page, code_page);
+}
+
+void TestCommandLine::refuses_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("error");
+    const QString offered = "Kestavon writes the code pages 874 and 1250 to 1258.";
+#ifdef Q_OS_WIN
+    QTest::newRow("code page on Windows")
+        << QStringList{"kestavon", "--code-page", "1251"}
+        << "On Windows, Kestavon stores text in the code page Windows is set to; --code-page is for "
+           "other systems.";
+#else
+    QTest::newRow("Japanese") << QStringList{"kestavon", "--code-page", "932"}
+                              << "Kestavon cannot write code page 932, which stores characters in two "
+                                 "bytes. " + offered;
+    QTest::newRow("Korean") << QStringList{"kestavon", "--code-page=949"}
+                            << "Kestavon cannot write code page 949, which stores characters in two "
+                               "bytes. " + offered;
+    QTest::newRow("a DOS code page") << QStringList{"kestavon", "--code-page", "437"}
+                                     << "Kestavon cannot write code page 437. " + offered;
+    QTest::newRow("UTF-8") << QStringList{"kestavon", "--code-page", "65001"}
+                           << "Kestavon cannot write code page 65001. " + offered;
+    QTest::newRow("a name") << QStringList{"kestavon", "--code-page", "cyrillic"}
+                            << "\"cyrillic\" is not a code page number. " + offered;
+    QTest::newRow("no number") << QStringList{"kestavon", "--code-page"}
+                               << "--code-page needs the number of a code page, for example "
+                                  "--code-page 1251.";
+#endif
+    QTest::newRow("an unknown option") << QStringList{"kestavon", "--codepage=1251"}
+                                       << "Kestavon has no option --codepage=1251; kestavon --help "
+                                          "lists its options.";
+}
+
+void TestCommandLine::refuses() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+    QCOMPARE(ReadCommandLine(arguments).error, error);
+}
+
+void TestCommandLine::choosesTheCodePage_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("locale");
+    QTest::addColumn<int>("code_page");
+    QTest::newRow("Russian locale") << QStringList{"kestavon"} << QByteArray("ru_RU.UTF-8") << 1251;
+    QTest::newRow("Polish locale") << QStringList{"kestavon"} << QByteArray("pl_PL.UTF-8") << 1250;
+    QTest::newRow("English locale") << QStringList{"kestavon"} << QByteArray("en_GB.UTF-8") << 1252;
+    QTest::newRow("the option over the locale")
+        << QStringList{"kestavon", "--code-page", "1253"} << QByteArray("ru_RU.UTF-8") << 1253;
+}
+
+void TestCommandLine::choosesTheCodePage() {
+#ifdef Q_OS_WIN
+    QSKIP("on Windows the code page is the one Windows is set to");
+#else
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, locale);
+    QFETCH(int, code_page);
+    const QByteArray saved = qgetenv("LC_ALL");
+    qputenv("LC_ALL", locale);
+    kestavon::UseCodePageOf(ReadCommandLine(arguments));
+    const int chosen = kestavon::SystemCodePageNumber();
+    kestavon::UseSystemCodePage(1252);
+    if (saved.isNull()) qunsetenv("LC_ALL"); else qputenv("LC_ALL", saved);
+    QCOMPARE(chosen, code_page);
+#endif
+}
+
+// The program answers --help and refuses a code page it cannot write before
+// it looks for a display or opens a window.
+void TestCommandLine::programRefusesBeforeItStarts_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exit_code");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+#ifndef Q_OS_WIN
+    QTest::newRow("Chinese code page")
+        << QStringList{"--code-page", "936"} << 1 << QString()
+        << "Kestavon cannot write code page 936, which stores characters in two bytes. Kestavon "
+           "writes the code pages 874 and 1250 to 1258.\n";
+#endif
+#ifdef Q_OS_WIN
+    QTest::newRow("help") << QStringList{"--help"} << 0 << "Usage: kestavon [CAMPAIGN.cmg]\n" << QString();
+#else
+    QTest::newRow("help") << QStringList{"--help"} << 0
+                          << "Usage: kestavon [--code-page NUMBER] [CAMPAIGN.cmg]\n" << QString();
+#endif
+}
+
+void TestCommandLine::programRefusesBeforeItStarts() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exit_code);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(name);
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(KESTAVON_PROGRAM), arguments);
+    QVERIFY(program.waitForFinished(60000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), exit_code);
+    const QString printed = QString::fromLocal8Bit(program.readAllStandardOutput());
+    QVERIFY2(printed.startsWith(out), qPrintable(printed));
+    QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()), err);
+#ifndef Q_OS_WIN
+    if (arguments.first() == QStringLiteral("--help")) {
+        QVERIFY(printed.contains(QStringLiteral("--code-page NUMBER   store the campaign's text in this "
+                                                "Windows code page")));
+    }
+#endif
+}
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_command_line.moc"

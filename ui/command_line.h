@@ -1,0 +1,28 @@
+// The program's command line: the campaign file to open and, where the
+// program converts text itself, the code page to store it in.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace kestavon {
+
+struct CommandLine {
+    QStringList campaigns;  // the campaign files named, in order
+    int code_page = 0;      // --code-page NUMBER; 0 when not given
+    QString help;           // --help: the text to print, and nothing else to do
+    QString error;          // why the command line cannot be followed
+};
+
+// Reads `arguments`, the program's name first:
+//   kestavon [--code-page NUMBER] [CAMPAIGN.cmg]
+// --code-page (not on Windows, whose own code page is used) takes 874 or
+// 1250 to 1258 and refuses any other number with the reason.
+CommandLine ReadCommandLine(const QStringList& arguments);
+
+// Where the program converts text itself, makes the code page of
+// `command_line` the system code page, or without one the code page of the
+// locale, as Wine picks it.
+void UseCodePageOf(const CommandLine& command_line);
+
+}  // namespace kestavon
