@@ -1,17 +1,32 @@
-// What one Generate Campaign costs on disk: 81 profile writes onto a new
-// file and onto a large existing one, against one plain write of the same
-// final file as the floor.
+// What writing and opening a campaign file cost, each against its floor on
+// the same machine in the same run, printed as ratios at the end:
+// - one generation (81 keys set and stored) onto a campaign file against one
+//   atomic, flushed replacement of the final file, for an ordinary campaign
+//   file, one carrying 10,000 and one carrying 100,000 foreign lines, and
+//   one of 8 MB of such lines; and one of 8 MB without a single line
+//   break against the one of 8 MB of lines;
+// - opening a 16 MB campaign file against reading its bytes.
+//
+// Run with repetitions, interleaved, so that a noisy machine weighs on both
+// sides of a ratio alike:
+//   campaign_bench --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true
 #include "atomic_file.h"
 #include "campaign_file.h"
+#include "campaign_reader.h"
+#include "profile_text.h"
 #include "sample_entries.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -27,9 +42,14 @@ CampaignEntry SampleEntry() {
     return entry;
 }
 
-std::filesystem::path BenchFolder() {
-    const auto folder = std::filesystem::temp_directory_path() /
-                        ("kestavon-bench-" + std::to_string(::getpid()));
+std::filesystem::path BenchRoot() {
+    return std::filesystem::temp_directory_path() / ("kestavon-bench-" + std::to_string(::getpid()));
+}
+
+// A folder of its own for each use, so that one use removing its folder
+// leaves the others'.
+std::filesystem::path BenchFolder(const char* use) {
+    const auto folder = BenchRoot() / use;
     std::filesystem::create_directories(folder);
     return folder;
 }
@@ -39,73 +59,169 @@ std::string ReadBytes(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// 10,000 lines of a section the program does not know, as a large file
-// edited by hand or by another tool might hold.
-std::string ForeignLines() {
-    std::string text = "[Extra]\r\n";
-    for (int n = 0; n < 9999; ++n) text += "line" + std::to_string(n) + "=some value here\r\n";
-    return text;
+void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-void WriteOnto(benchmark::State& state, const std::string& before) {
-    const auto folder = BenchFolder();
+// A campaign file of the tests' empty entry, which a generation of the
+// sample entry changes throughout.
+std::string OrdinaryCampaignFile() {
+    const auto folder = BenchFolder("ordinary");
+    kestavon::WriteCampaignFile(kestavon::testing::EmptyEntry(), folder / "old.cmg");
+    std::string bytes = ReadBytes(folder / "old.cmg");
+    std::filesystem::remove_all(folder);
+    return bytes;
+}
+
+// `lines` lines of a section the program does not know, as a large file
+// edited by hand or by another tool might hold, before the ordinary
+// campaign file: a key found by a scan from the start of the file would be
+// found after all of them.
+std::string WithForeignLines(std::size_t lines) {
+    std::string text = "[Extra]\r\n";
+    for (std::size_t n = 1; n < lines; ++n) text += "line" + std::to_string(n) + "=some value here\r\n";
+    return text + OrdinaryCampaignFile();
+}
+
+// The file a generation starts from, by the benchmark's argument.
+enum Start { kOrdinary, kLines10k, kLines100k, kLines8MB, kNoLineBreak8MB };
+
+constexpr std::size_t k8MB = 8u * 1024u * 1024u;
+
+std::string StartFile(int start) {
+    switch (start) {
+        case kOrdinary: return OrdinaryCampaignFile();
+        case kLines10k: return WithForeignLines(10000);
+        case kLines100k: return WithForeignLines(100000);
+        case kLines8MB: return WithForeignLines(k8MB / 28);  // lines of 28 bytes on average
+        default: return std::string(k8MB, '\0');
+    }
+}
+
+// Times `work` on the file at `path` holding `before` anew each time.
+template <typename Work>
+void OnFreshFile(benchmark::State& state, const std::string& before, Work work) {
+    const auto folder = BenchFolder("fresh");
     const auto path = folder / "bob.cmg";
-    const CampaignEntry entry = SampleEntry();
     for (auto _ : state) {
         state.PauseTiming();
-        if (before.empty()) {
-            std::filesystem::remove(path);
-        } else {
-            std::ofstream(path, std::ios::binary | std::ios::trunc) << before;
-        }
+        WriteBytes(path, before);
         state.ResumeTiming();
-        benchmark::DoNotOptimize(kestavon::WriteCampaignFile(entry, path));
+        work(path);
     }
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
     std::filesystem::remove_all(folder);
 }
 
-void BM_GenerateOntoNewFile(benchmark::State& state) { WriteOnto(state, {}); }
-
-void BM_GenerateOntoLargeFile(benchmark::State& state) { WriteOnto(state, ForeignLines()); }
-
-// The final file of the large case, written once: as a plain stream, and
-// held, read and replaced atomically as every run of profile writes does.
-std::string LargeFinalFile() {
-    const auto folder = BenchFolder();
-    std::ofstream(folder / "bob.cmg", std::ios::binary) << ForeignLines();
-    kestavon::WriteCampaignFile(SampleEntry(), folder / "bob.cmg");
-    std::string bytes = ReadBytes(folder / "bob.cmg");
-    std::filesystem::remove_all(folder);
-    return bytes;
+void BM_Generate(benchmark::State& state) {
+    const CampaignEntry entry = SampleEntry();
+    OnFreshFile(state, StartFile(static_cast<int>(state.range(0))), [&entry](const auto& path) {
+        benchmark::DoNotOptimize(kestavon::WriteCampaignFile(entry, path));
+    });
 }
 
-void BM_PlainWriteOfLargeFinalFile(benchmark::State& state) {
-    const std::string bytes = LargeFinalFile();
-    const auto folder = BenchFolder();
-    for (auto _ : state) {
-        std::ofstream(folder / "bob.cmg", std::ios::binary | std::ios::trunc) << bytes;
-    }
+// The floor: the final file of a generation, stored by one atomic, flushed
+// replacement of the same starting file (held, read, written, flushed and
+// renamed over it), as a generation stores it.
+void BM_AtomicReplace(benchmark::State& state) {
+    const std::string before = StartFile(static_cast<int>(state.range(0)));
+    const auto folder = BenchFolder("final");
+    WriteBytes(folder / "final.cmg", before);
+    kestavon::WriteCampaignFile(SampleEntry(), folder / "final.cmg");
+    const std::string final_file = ReadBytes(folder / "final.cmg");
     std::filesystem::remove_all(folder);
-}
-
-void BM_AtomicWriteOfLargeFinalFile(benchmark::State& state) {
-    const std::string bytes = LargeFinalFile();
-    const auto folder = BenchFolder();
-    std::string old;
-    for (auto _ : state) {
+    OnFreshFile(state, before, [&final_file](const auto& path) {
         kestavon::FileUpdate update;
-        update.Open(folder / "bob.cmg", kestavon::kLockWait, old);
-        benchmark::DoNotOptimize(update.Replace(bytes));
+        std::string old;
+        update.Open(path, kestavon::kLockWait, old);
+        benchmark::DoNotOptimize(update.Replace(final_file));
+    });
+}
+
+// A campaign file just under the largest the program opens.
+std::string LargestCampaignFile() {
+    const std::size_t ordinary = OrdinaryCampaignFile().size();
+    return WithForeignLines((kestavon::kLargestProfileFile - ordinary) / 30);
+}
+
+void BM_OpenLargestCampaignFile(benchmark::State& state) {
+    const auto folder = BenchFolder("open");
+    WriteBytes(folder / "big.cmg", LargestCampaignFile());
+    for (auto _ : state) {
+        const kestavon::CampaignReadOutcome outcome = kestavon::ReadCampaignFile(folder / "big.cmg");
+        if (!outcome.read()) state.SkipWithError("the file was not opened");
+        benchmark::DoNotOptimize(outcome);
     }
     std::filesystem::remove_all(folder);
 }
+
+// The floor: reading the file's bytes.
+void BM_ReadLargestCampaignFile(benchmark::State& state) {
+    const auto folder = BenchFolder("read");
+    WriteBytes(folder / "big.cmg", LargestCampaignFile());
+    std::string bytes;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(kestavon::ReadWholeFile(folder / "big.cmg", bytes));
+    }
+    std::filesystem::remove_all(folder);
+}
+
+// Keeps the median (or with one repetition the only) wall and CPU time of
+// each benchmark, and prints each task's time over its floor's at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (median || (run.run_type == Run::RT_Iteration && run.repetitions <= 1)) {
+                times_[run.run_name.str()] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
+            }
+        }
+    }
+
+    void PrintRatios() const {
+        struct Ratio {
+            const char* what;
+            const char* task;
+            const char* floor;
+        };
+        const Ratio ratios[] = {
+            {"Generation onto an ordinary campaign file", "BM_Generate/0", "BM_AtomicReplace/0"},
+            {"Generation onto a file with 10,000 foreign lines", "BM_Generate/1", "BM_AtomicReplace/1"},
+            {"Generation onto a file with 100,000 foreign lines", "BM_Generate/2", "BM_AtomicReplace/2"},
+            {"Generation onto a file with 8 MB of foreign lines", "BM_Generate/3", "BM_AtomicReplace/3"},
+            {"Generation onto 8 MB without a line break, over 8 MB of lines", "BM_Generate/4", "BM_Generate/3"},
+            {"Opening a 16 MB campaign file", "BM_OpenLargestCampaignFile", "BM_ReadLargestCampaignFile"},
+        };
+        std::printf("\nEach task's time over its floor's:%40s wall    CPU\n", "");
+        for (const Ratio& ratio : ratios) {
+            const auto task = times_.find(ratio.task);
+            const auto floor = times_.find(ratio.floor);
+            if (task == times_.end() || floor == times_.end()) continue;
+            std::printf("  %-64s %5.2f  %5.2f\n", ratio.what, task->second.first / floor->second.first,
+                        task->second.second / floor->second.second);
+        }
+    }
+
+private:
+    std::map<std::string, std::pair<double, double>> times_;  // wall and CPU time
+};
 
 }  // namespace
 
-BENCHMARK(BM_GenerateOntoNewFile)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GenerateOntoLargeFile)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlainWriteOfLargeFinalFile)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AtomicWriteOfLargeFinalFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Generate)->DenseRange(kOrdinary, kNoLineBreak8MB)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AtomicReplace)->DenseRange(kOrdinary, kNoLineBreak8MB)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenLargestCampaignFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadLargestCampaignFile)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios();
+    benchmark::Shutdown();
+    std::filesystem::remove_all(BenchRoot());
+    return 0;
+}

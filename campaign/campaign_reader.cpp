@@ -48,7 +48,7 @@ std::string AsReason(std::string text) {
 
 CampaignReadOutcome ReadCampaignFile(const std::filesystem::path& path) {
     CampaignReadOutcome outcome;
-    const ProfileReader file(path);
+    ProfileReader file(path);
     outcome.file = file.status();
     outcome.error = file.error();
     if (outcome.file != ProfileReadStatus::Read) return outcome;
@@ -65,7 +65,7 @@ CampaignReadOutcome ReadCampaignFile(const std::filesystem::path& path) {
                 SetOnce(set, line.source, entry.allegiance, std::move(value));
                 break;
             case CampaignSource::NextCampaign:
-                SetOnce(set, line.source, entry.next_campaign, value == " " ? std::string() : value);
+                SetOnce(set, line.source, entry.next_campaign, std::move(value));
                 break;
             case CampaignSource::Aircraft:
                 SetOnce(set, line.source, entry.aircraft, std::move(value));

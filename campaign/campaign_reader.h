@@ -21,10 +21,11 @@ struct CampaignReadOutcome {
 
 // Reads the campaign file at `path`. Each value comes from the first key the
 // campaign file writer sets from it (the allegiance from `allegiance`, not
-// `side`), found by the writer's rules. The single space written for an
-// empty next campaign reads as empty; the pilot and mission lists take the
-// non-empty names in order; the file name without ".cmg" is the Save As
-// text. Values are taken as they stand, however long.
+// `side`), found by the writer's rules and read as the simulator reads it
+// (see ProfileReader): so the single space written for an empty next
+// campaign reads as empty. The pilot and mission lists take the non-empty
+// names in order; the file name without ".cmg" is the Save As text. Values
+// are taken whole, however long.
 CampaignReadOutcome ReadCampaignFile(const std::filesystem::path& path);
 
 // Why `outcome` is no campaign to open, in words for the user, naming the

@@ -30,6 +30,8 @@ constexpr StatusSentence kSentences[] = {
      "%1 is being written by another program; try again when it has finished."},
     {ProfileWriteStatus::UnsupportedEncoding, 0, Place::Any,
      "%1 is stored as UTF-16 text, which this program cannot update."},
+    {ProfileWriteStatus::TooLarge, 0, Place::Any,
+     "%1 is larger than 16 MB, far more than any campaign file holds, so it is not updated."},
     {ProfileWriteStatus::TemporaryFileInTheWay, EACCES, Place::Any,
      "%1 could not be written: %2 is in the way, a temporary file that a run of Kestavon by another "
      "user left behind when it stopped unexpectedly, and you may not use it. Delete %2, or ask that "

@@ -1,9 +1,10 @@
-// Reading values from a profile (INI) file, found by the writer's rules.
+// Reading values from a profile (INI) file.
 #pragma once
 
 #include "codepage.h"
+#include "profile_index.h"
+#include "profile_text.h"
 
-#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -20,13 +21,14 @@ enum class ProfileReadStatus {
     UnsupportedEncoding,  // UTF-16 text, in which none of its lines can be found
 };
 
-// The largest file read: campaign files are a few kilobytes, and a file
-// this size is something else picked by mistake.
-inline constexpr std::uintmax_t kLargestProfileFile = 16u * 1024u * 1024u;
-
 // A profile file read whole, once. Its text is in the system code page, or
-// in UTF-8 when it starts with the UTF-8 byte-order mark (see
-// profile_text.h); values come out as UTF-8.
+// in UTF-8 when it starts with the UTF-8 byte-order mark; its sections and
+// keys are found by the writer's rules (see profile_text.h), but a value is
+// read as the platform's profile reader reads it, which the simulator uses:
+// - it ends at a zero character, if it holds one;
+// - the blanks (spaces and tabs) around it are dropped;
+// - then one pair of matching quotes around it, ' or ", is dropped.
+// Values come out as UTF-8.
 class ProfileReader {
 public:
     explicit ProfileReader(const std::filesystem::path& path);
@@ -35,15 +37,15 @@ public:
     // The system's error behind CannotRead and NotAFile.
     const std::error_code& error() const { return error_; }
 
-    // The value of `key` in `section`, found as FindProfileKey finds it;
-    // nothing when the file has no such key. Names are UTF-8.
-    std::optional<std::string> Value(std::string_view section, std::string_view key) const;
+    // The value of `key` in `section`; nothing when the file has no such
+    // key. Names are UTF-8.
+    std::optional<std::string> Value(std::string_view section, std::string_view key);
 
 private:
     ProfileReadStatus status_ = ProfileReadStatus::Read;
     std::error_code error_;
     TextEncoding encoding_ = TextEncoding::SystemCodePage;
-    std::string text_;
+    std::optional<ProfileIndex> text_;
 };
 
 }  // namespace kestavon

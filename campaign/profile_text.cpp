@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <system_error>
 
 
 namespace kestavon {
@@ -37,23 +38,6 @@ std::size_t LineBreakAt(std::string_view text, std::size_t from) {
     return from;
 }
 
-// The line ending that lines added to `text` get: that of its first line.
-std::string_view LineEndOf(std::string_view text) {
-    const std::size_t first = text.find_first_of("\r\n");
-    if (first == std::string_view::npos) return kNewFileLineEnd;
-    if (text[first] == '\n') return "\n";
-    return text.substr(first + 1, 1) == "\n" ? "\r\n" : "\r";
-}
-
-// What goes before text added at `position` so that it starts on a line of
-// its own: nothing at the start or after a complete line, a line ending
-// after an open one.
-std::string_view LineBreakBefore(std::string_view text, std::size_t position) {
-    if (position == ContentStart(text, 0)) return {};
-    if (text[position - 1] == '\n' || text[position - 1] == '\r') return {};
-    return LineEndOf(text);
-}
-
 }  // namespace
 
 TextEncoding EncodingOf(std::string_view text) {
@@ -86,8 +70,8 @@ ProfileLine ReadProfileLine(std::string_view text, std::size_t begin, bool keys_
     const char lead = text[first];
     if (lead == ';' || lead == '#') return line;
     if (lead == '[') {
-        const std::size_t close = text.find(']', first);
-        if (close < line.content_end) {
+        const std::size_t close = text.substr(0, line.content_end).find(']', first);
+        if (close != std::string_view::npos) {
             line.kind = ProfileLineKind::Header;
             line.name = TrimBlanks(text.substr(first + 1, close - first - 1));
         }
@@ -107,52 +91,44 @@ ProfileLine ReadProfileLine(std::string_view text, std::size_t begin, bool keys_
     return line;
 }
 
-ProfileKeyPlace FindProfileKey(std::string_view text, std::string_view section, std::string_view key,
-                               TextEncoding encoding) {
-    section = TrimBlanks(section);
-    key = TrimBlanks(key);
-    ProfileKeyPlace place;
-    for (std::size_t begin = 0; begin < text.size();) {
-        const ProfileLine line = ReadProfileLine(text, begin, place.section_found);
-        begin = line.end;
-        if (line.kind == ProfileLineKind::Header) {
-            if (place.section_found) break;  // the end of the section's first occurrence
-            if (SameNameIgnoringCase(line.name, section, encoding)) {
-                place.section_found = true;
-                place.insert_at = line.end;
-            }
-        } else if (line.kind == ProfileLineKind::Key) {
-            if (SameNameIgnoringCase(line.name, key, encoding)) {
-                place.key_found = true;
-                place.value_begin = line.value_begin;
-                place.value_end = line.content_end;
-                return place;
-            }
-            place.insert_at = line.end;
+std::vector<std::size_t> HeaderLines(std::string_view text) {
+    std::vector<std::size_t> headers;
+    const std::size_t content_start = ContentStart(text, 0);
+    // A header's "[" is the first non-blank character of its line; "[" is
+    // rare elsewhere, so the search goes from one "[" to the next.
+    for (std::size_t from = content_start; from < text.size();) {
+        const void* found = std::memchr(text.data() + from, '[', text.size() - from);
+        if (found == nullptr) break;
+        const std::size_t bracket = static_cast<std::size_t>(static_cast<const char*>(found) - text.data());
+        std::size_t first = bracket;
+        while (first > content_start && IsBlank(text[first - 1])) --first;
+        if (first > content_start && text[first - 1] != '\n' && text[first - 1] != '\r') {
+            from = bracket + 1;  // not at the start of its line
+            continue;
         }
+        const std::size_t line_start = first == content_start ? 0 : first;
+        const ProfileLine line = ReadProfileLine(text, line_start, false);
+        if (line.kind == ProfileLineKind::Header) headers.push_back(line_start);
+        from = line.end;  // a line holds one header at most
     }
-    return place;
+    return headers;
 }
 
-bool SetProfileKey(std::string& text, std::string_view section, std::string_view key,
-                   std::string_view value, TextEncoding encoding) {
-    section = TrimBlanks(section);
-    key = TrimBlanks(key);
-    const ProfileKeyPlace place = FindProfileKey(text, section, key, encoding);
-    if (place.key_found) {
-        const std::size_t length = place.value_end - place.value_begin;
-        if (std::string_view(text).substr(place.value_begin, length) == value) return false;
-        text.replace(place.value_begin, length, value);
-        return true;
-    }
+std::string_view LineEndingOf(std::string_view text) {
+    const std::size_t first = LineBreakAt(text, 0);
+    if (first == text.size()) return kNewFileLineEnd;
+    if (text[first] == '\n') return "\n";
+    return text.substr(first + 1, 1) == "\n" ? "\r\n" : "\r";
+}
 
-    const std::string_view line_end = LineEndOf(text);
-    const std::size_t insert_at = place.section_found ? place.insert_at : text.size();
-    std::string added(LineBreakBefore(text, insert_at));
-    if (!place.section_found) added.append("[").append(section).append("]").append(line_end);
-    added.append(key).append("=").append(value).append(line_end);
-    text.insert(insert_at, added);
-    return true;
+bool EndsAtLineStart(std::string_view text) {
+    return text.size() == ContentStart(text, 0) || text.back() == '\n' || text.back() == '\r';
+}
+
+bool IsLargerThanAnyProfile(const std::filesystem::path& path) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    return !error && size > kLargestProfileFile;
 }
 
 }  // namespace kestavon

@@ -20,8 +20,11 @@
 #include "codepage.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kestavon {
 
@@ -52,33 +55,23 @@ struct ProfileLine {
 // lines read as Other, which saves the search for their "=".
 ProfileLine ReadProfileLine(std::string_view text, std::size_t begin, bool keys_wanted = true);
 
-// Where `key` of `section` stands in a text, or would go.
-struct ProfileKeyPlace {
-    bool section_found = false;
-    bool key_found = false;
-    std::size_t value_begin = 0;  // the value's bytes, when key_found
-    std::size_t value_end = 0;
-    // When the section is found but not the key: just after the last key
-    // line of the section (or its header), where the key's line would go.
-    std::size_t insert_at = 0;
-};
+// The start of every header line, in order: one pass over the text that
+// looks only at the lines holding a "[".
+std::vector<std::size_t> HeaderLines(std::string_view text);
 
-// Finds `key` in the first section named `section`; both names are given
-// in the text's encoding and compared as described above.
-ProfileKeyPlace FindProfileKey(std::string_view text, std::string_view section, std::string_view key,
-                               TextEncoding encoding);
+// The line ending that lines added to `text` get: that of its first line,
+// CR LF when it has none yet.
+std::string_view LineEndingOf(std::string_view text);
 
-// Sets `key` of `section` to `value` in `text`; returns whether the text
-// changed. A found key keeps its line and only the text after its "=" is
-// replaced. A missing key goes after the last key line of the section's
-// first occurrence (or right under its header), a missing section at the
-// end. The blanks around the given names are dropped. Every other byte is
-// kept as it was; added lines end as the text's first line does (CR LF when
-// it has no line ending yet).
-//
-// All four texts are in `encoding`, and the caller has made sure that they
-// hold nothing that would break a line (see profile_writer.h).
-bool SetProfileKey(std::string& text, std::string_view section, std::string_view key,
-                   std::string_view value, TextEncoding encoding);
+// Whether text added after `text` starts on a line of its own: at the very
+// start (after a byte-order mark) or after a line ending.
+bool EndsAtLineStart(std::string_view text);
+
+// The largest profile file read or updated: campaign files are a few
+// kilobytes, and a file this size is something else picked by mistake.
+inline constexpr std::uintmax_t kLargestProfileFile = 16u * 1024u * 1024u;
+
+// Whether the file at `path` (links followed) is larger than that.
+bool IsLargerThanAnyProfile(const std::filesystem::path& path);
 
 }  // namespace kestavon

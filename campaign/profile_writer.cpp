@@ -2,6 +2,7 @@
 
 #include "profile_text.h"
 
+#include <string>
 #include <utility>
 
 namespace kestavon {
@@ -34,18 +35,27 @@ ProfileFile::ProfileFile(std::filesystem::path path, std::chrono::milliseconds l
 }
 
 void ProfileFile::Open() {
-    opened_ = update_.Open(path_, lock_wait_, original_);
-    if (opened_.stored() && IsUtf16Text(original_)) {
-        update_.Release();
-        opened_.status = ProfileWriteStatus::UnsupportedEncoding;
+    std::string bytes;
+    if (IsLargerThanAnyProfile(path_)) {
+        opened_ = ProfileWriteOutcome::Of(ProfileWriteStatus::TooLarge, 0, path_);
+    } else {
+        opened_ = update_.Open(path_, lock_wait_, bytes);
+        if (opened_.stored() && IsUtf16Text(bytes)) {
+            update_.Release();
+            opened_.status = ProfileWriteStatus::UnsupportedEncoding;
+        }
     }
-    if (!opened_.stored()) original_.clear();
-    encoding_ = EncodingOf(original_);
-    text_ = original_;
+    if (!opened_.stored()) bytes.clear();
+    encoding_ = EncodingOf(bytes);
+    text_.emplace(std::move(bytes), encoding_);
 }
 
 ProfileWriteOutcome ProfileFile::Set(std::string_view section, std::string_view key,
                                      std::string_view value) {
+    // A new run after Save reads the file again, and with it the encoding
+    // the texts are stored in.
+    if (!update_.held() && opened_.stored()) Open();
+
     // The texts as the file will hold them, checked as such: a character
     // that the code page replaces by its closest one may be a "=" or "]".
     const std::string stored[] = {FromUtf8(TrimBlanks(section), encoding_),
@@ -60,27 +70,26 @@ ProfileWriteOutcome ProfileFile::Set(std::string_view section, std::string_view 
             return refused;
         }
     }
-    if (!update_.held() && opened_.stored()) Open();  // a new run after Save
     if (!opened_.stored()) return opened_;
 
     ProfileWriteOutcome outcome = opened_;
-    outcome.status = SetProfileKey(text_, stored[0], stored[1], stored[2], encoding_)
-                         ? ProfileWriteStatus::Set
-                         : ProfileWriteStatus::Unchanged;
+    outcome.status = text_->Set(stored[0], stored[1], stored[2]) ? ProfileWriteStatus::Set
+                                                                  : ProfileWriteStatus::Unchanged;
     return outcome;
 }
 
 ProfileWriteOutcome ProfileFile::Save() {
     if (!opened_.stored()) return opened_;
     ProfileWriteOutcome outcome = opened_;
-    if (text_ == original_) {
+    if (!text_->Changed()) {
         // Nothing to store; a missing file with nothing set for it stays missing.
         update_.Release();
         outcome.status = ProfileWriteStatus::Unchanged;
         return outcome;
     }
-    outcome = update_.Replace(text_);
-    if (outcome.stored()) original_ = text_;
+    std::string bytes = text_->Text();
+    outcome = update_.Replace(bytes);
+    if (outcome.stored()) text_.emplace(std::move(bytes), encoding_);
     return outcome;
 }
 

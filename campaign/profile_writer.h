@@ -4,11 +4,13 @@
 
 #include "atomic_file.h"
 #include "codepage.h"
+#include "profile_index.h"
 #include "write_outcome.h"
 
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +24,9 @@ namespace kestavon {
 // FileUpdate): a second writer of the same file waits its turn, at most
 // `lock_wait`, so neither overwrites the other's change unseen. A Set after
 // Save starts a new run on the file as it then is.
+//
+// A file larger than any profile file (see profile_text.h) is refused
+// before it is read.
 //
 // Names and values are UTF-8. They are stored in the system code page, or
 // in UTF-8 in a file that starts with a UTF-8 byte-order mark; a file in
@@ -50,8 +55,7 @@ private:
     FileUpdate update_;
     ProfileWriteOutcome opened_;  // how the run's start went
     TextEncoding encoding_ = TextEncoding::SystemCodePage;
-    std::string original_;
-    std::string text_;
+    std::optional<ProfileIndex> text_;  // the file as read, with the run's changes
 };
 
 // One key set and stored on its own.

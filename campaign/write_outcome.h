@@ -18,6 +18,7 @@ enum class ProfileWriteStatus {
     ReadOnly,               // the file may not be written by this process
     Locked,                 // another writer kept the file past the wait
     UnsupportedEncoding,    // the file is UTF-16 text, which this writer does not edit
+    TooLarge,               // the file is larger than any profile file; it is not read
     CannotRead,             // the file exists but could not be read
     CannotWrite,            // the file could not be created or replaced
 };

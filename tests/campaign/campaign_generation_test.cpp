@@ -127,6 +127,7 @@ enum class Failure {
     NamedPipe,
     Socket,
     FileSizeLimit,
+    TooLargeFile,
     FolderAtTheTemporaryName,
 };
 
@@ -174,6 +175,11 @@ TEST_P(ReasonTest, StopNoteTellsTheReason) {
 #endif
             break;
         case Failure::FileSizeLimit: WriteBytes(bob, before = old); break;
+        case Failure::TooLargeFile:
+            WriteBytes(bob, old);
+            std::filesystem::resize_file(bob, 16u * 1024u * 1024u + 1u);
+            before = ReadBytes(bob);
+            break;
         case Failure::FolderAtTheTemporaryName:
             WriteBytes(bob, before = old);
             std::filesystem::create_directory(campaigns_ / ".bob.cmg.tmp");
@@ -208,6 +214,8 @@ const ReasonCase kReasonCases[] = {
     {"PilotNameWithLineBreak", Failure::PilotNameWithLineBreak, "The pilot name \"Big  gles\" holds a line break."},
     {"MissionFileNameWithZero", Failure::MissionFileNameWithZero,
      "The mission file name \"bob 03.mis\" holds a zero character."},
+    {"TooLargeFile", Failure::TooLargeFile,
+     "%2 is larger than 16 MB, far more than any campaign file holds, so it is not updated."},
 #ifndef _WIN32
     {"NamedPipe", Failure::NamedPipe, "%2 is not a file but a named pipe."},
     {"Socket", Failure::Socket, "%2 is not a file but a socket."},

@@ -110,15 +110,29 @@ const ReadCase kCases[] = {
     {"GoldenFilled", "bob.cmg", Fixture("filled.cmg"), FilledEntry()},
     {"GoldenEmpty", "bob.cmg", Fixture("empty.cmg"), EmptyEntry()},
     {"HandEditedWithCommentsCaseAndBlanks", "hand.cmg", kHandEdited,
-     Entry("Hand made", "2", "", "P51d", "3", {"Ace", "Zed "}, {"a.mis", "c.mis"}, "hand", "Kim")},
+     Entry("Hand made", "2", "", "P51d", "3", {"Ace", "Zed"}, {"a.mis", "c.mis"}, "hand", "Kim")},
     {"OnlyTheFirstOccurrenceOfASectionCounts", "twice.cmg",
      "[Player]\r\naircraft=P38\r\n[generator]\r\nowner=Al\r\n[player]\r\naircraft=B17g\r\nskill=1\r\n",
      Entry("", "", "", "P38", "", {}, {}, "twice", "Al")},
     {"FirstOfTwoKeysCounts", "keys.cmg", "[Player]\r\nskill=1\r\nSkill=2\r\n",
      Entry("", "", "", "", "1", {}, {}, "keys", "")},
-    {"ValuesKeptAsTheyStand", "odd.cmg",
+    {"EqualsSignsAndBracketsKeptInValues", "odd.cmg",
      "[Campaign Global Info]\r\nnext_campaign=  \r\n[Player]\r\naircraft=a=b [c]\r\nskill=7\r\n",
-     Entry("", "", "  ", "a=b [c]", "7", {}, {}, "odd", "")},
+     Entry("", "", "", "a=b [c]", "7", {}, {}, "odd", "")},
+    // Values as the simulator reads them: blanks around a value dropped, then
+    // one pair of matching quotes, and a value ends at a zero byte.
+    {"BlanksAroundValuesDropped", "blanks.cmg",
+     "[Campaign Global Info]\r\nallegiance = 1\r\nnext_campaign=\t bob2 \t\r\n"
+     "[Player]\r\nskill=2\t\r\naircraft= Spitfire MkI \r\n[Pilot.0]\r\nname=  \r\n[Pilot.1]\r\nname= Al  Bo \r\n",
+     Entry("", "1", "bob2", "Spitfire MkI", "2", {"Al  Bo"}, {}, "blanks", "")},
+    {"OnePairOfMatchingQuotesDropped", "quotes.cmg",
+     "[Player]\r\nskill='2'\r\naircraft= \"P51d\" \r\n[strings]\r\n\"campaign_name_string\"=\"'Op' \"\r\n"
+     "[Campaign Mission List]\r\nmission.0=''\r\nmission.1=\"a.mis'\r\nmission.2='\r\nmission.3=\"\"b\"\"\r\n"
+     "mission.4=\"c\" and \"d\"\r\n[generator]\r\nowner=\" Kim \"\r\n",
+     Entry("'Op' ", "", "", "P51d", "2", {}, {"\"a.mis'", "'", "\"b\"", "c\" and \"d"}, "quotes", " Kim ")},
+    {"ValueEndsAtAZeroByte", "zero.cmg",
+     std::string("[Player]\r\naircraft=Spit\0fire\r\nskill=\0 2\r\n[generator]\r\nowner='Kim\0'\r\n", 68),
+     Entry("", "", "", "Spit", "", {}, {}, "zero", "'Kim")},
     {"Windows1252Decoded", "cp.cmg",
      "[strings]\r\n\"campaign_name_string\"=\x80 caf\xE9 \x93x\x94\r\n[generator]\r\nowner=\x81\x9F\r\n",
      Entry("\u20ac caf\u00e9 \u201cx\u201d", "", "", "", "", {}, {}, "cp", "\u0081\u0178"), true},

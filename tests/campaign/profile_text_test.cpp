@@ -1,9 +1,11 @@
 // Whole-text cases of setting one key: input bytes, one call, expected bytes.
+#include "profile_index.h"
 #include "profile_text.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace kestavon {
 namespace {
@@ -51,6 +53,7 @@ const SpliceCase kCases[] = {
      "[A]\rk=1\rj=3\r[B]\rj=2\r"},
     {"CrOnlyLinesSectionAdded", "[A]\rk=1", "B", "k", "2", "[A]\rk=1\r[B]\rk=2\r"},
     {"CommentThatLooksLikeAKeyIsNotAKey", "[A]\r\n;k=1\r\n", "A", "k", "2", "[A]\r\nk=2\r\n;k=1\r\n"},
+    {"HashCommentThatLooksLikeAKeyIsNotAKey", "[A]\r\n#k=1\r\n", "A", "k", "2", "[A]\r\nk=2\r\n#k=1\r\n"},
     {"KeyGoesRightUnderAHeaderWithoutKeys", "[A]\r\n\r\n[B]\r\n", "A", "k", "1",
      "[A]\r\nk=1\r\n\r\n[B]\r\n"},
     {"LastLineWithoutEndingGetsOneBeforeAKey", "[A]\r\nk=1", "A", "j", "2", "[A]\r\nk=1\r\nj=2\r\n"},
@@ -72,6 +75,11 @@ const SpliceCase kCases[] = {
     {"FirstOfDuplicateKeysIsSet", "[A]\r\nk=1\r\nk=2\r\n", "A", "k", "3", "[A]\r\nk=3\r\nk=2\r\n"},
     {"ValueWithEqualsSignAndBrackets", "", "A", "k", "a=b [c]", "[A]\r\nk=a=b [c]\r\n"},
     {"AccentedNamesMatchIgnoringCase", "[\xC9T\xC9]\r\n", "\xE9t\xE9", "k", "1", "[\xC9T\xC9]\r\nk=1\r\n"},
+    // The multiplication and division signs stand where a capital and a small
+    // letter would, but have no letter case.
+    {"SignsWithoutCaseAreNotFolded", "[\xD7]\r\nk=1\r\n", "\xF7", "k", "2", "[\xD7]\r\nk=1\r\n[\xF7]\r\nk=2\r\n"},
+    {"SignsWithoutCaseAreNotFoldedInUtf8", "\xEF\xBB\xBF[\xC3\x97]\r\nk=1\r\n", "\xC3\xB7", "k", "2",
+     "\xEF\xBB\xBF[\xC3\x97]\r\nk=1\r\n[\xC3\xB7]\r\nk=2\r\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, SetProfileKeyTest, ::testing::ValuesIn(kCases),
@@ -86,19 +94,94 @@ TEST(SetProfileKeyRepeat, SameCallsInSameOrderLeaveTextUnchanged) {
     EXPECT_EQ(text, "[S]\r\nb= \r\na= \r\nc= \r\n");
 }
 
+// Runs of calls on one text, as a generation makes them: each call sees the
+// ones before it, so the result is that of the same calls made one by one
+// on the text as it then stands.
+struct SetCall {
+    const char* section;
+    const char* key;
+    const char* value;
+    bool changes;
+};
+
+struct RunCase {
+    const char* name;
+    std::string before;
+    std::vector<SetCall> calls;
+    std::string after;
+};
+
+void PrintTo(const RunCase& c, std::ostream* out) { *out << c.name; }
+
+class SetProfileKeyRunTest : public ::testing::TestWithParam<RunCase> {};
+
+TEST_P(SetProfileKeyRunTest, GivesExpectedBytesInOneRunAndCallByCall) {
+    const RunCase& c = GetParam();
+    ProfileIndex run(c.before, EncodingOf(c.before));
+    std::string one_by_one = c.before;
+    for (const SetCall& call : c.calls) {
+        EXPECT_EQ(run.Set(call.section, call.key, call.value), call.changes) << call.section << "/" << call.key;
+        EXPECT_EQ(SetProfileKey(one_by_one, call.section, call.key, call.value, EncodingOf(c.before)),
+                  call.changes);
+    }
+    EXPECT_EQ(run.Text(), c.after);
+    EXPECT_EQ(run.Changed(), c.before != c.after);
+    EXPECT_EQ(one_by_one, c.after);
+}
+
+const RunCase kRuns[] = {
+    {"KeyAddedToASectionIsFoundAgain",
+     "[A]\r\nk=1\r\n[B]\r\nx=1\r\n",
+     {{"A", "j", "2", true}, {"a", "J", "3", true}, {"A", "m", "4", true}, {"A", "j", "3", false}},
+     "[A]\r\nk=1\r\nj=3\r\nm=4\r\n[B]\r\nx=1\r\n"},
+    {"SectionAddedAtTheEndIsWrittenAgain",
+     "[A]\r\nk=1",
+     {{"B", "x", "1", true}, {"A", "j", "2", true}, {"b", "y", "2", true}, {"C", "z", "3", true},
+      {"B", "x", "9", true}},
+     "[A]\r\nk=1\r\nj=2\r\n[B]\r\nx=9\r\ny=2\r\n[C]\r\nz=3\r\n"},
+    {"SameNewKeyTwice", "", {{"S", "k", "1", true}, {"S", "K", "2", true}, {"s", "k", "2", false}},
+     "[S]\r\nk=2\r\n"},
+    {"SameKeyTwiceBackToItsValue", "[S]\r\nk=0\r\n", {{"S", "k", "1", true}, {"S", "k", "0", true}},
+     "[S]\r\nk=0\r\n"},
+    {"KeyAddedToTheFirstOfTwoSectionsIsFoundThere",
+     "[A]\r\nx=1\r\n[B]\r\n[a]\r\nk=1\r\n",
+     {{"A", "k", "2", true}, {"a", "K", "3", true}},
+     "[A]\r\nx=1\r\nk=3\r\n[B]\r\n[a]\r\nk=1\r\n"},
+    {"EmptyLastValueSetThenLinesAdded", "[A]\r\nk=",
+     {{"A", "k", "v", true}, {"A", "j", "w", true}, {"B", "x", "y", true}},
+     "[A]\r\nk=v\r\nj=w\r\n[B]\r\nx=y\r\n"},
+    {"LinesThatOnlyLookLikeHeaders",
+     "[A]\r\n  [B]\r\nk=1\r\n x[C]\r\n[D\r\nj=1\r\n; [E]\r\n",
+     {{"B", "k", "2", true}, {"A", "k", "3", true}, {"D", "j", "4", true}, {"B", "j", "5", true},
+      {"E", "e", "6", true}},
+     "[A]\r\nk=3\r\n  [B]\r\nk=2\r\n x[C]\r\n[D\r\nj=5\r\n; [E]\r\n[D]\r\nj=4\r\n[E]\r\ne=6\r\n"},
+    {"CarriageReturnsAlone", "[A]\rk=1\r[B]\rj=2",
+     {{"A", "m", "1", true}, {"B", "n", "2", true}, {"C", "o", "3", true}},
+     "[A]\rk=1\rm=1\r[B]\rj=2\rn=2\r[C]\ro=3\r"},
+    {"AccentedNamesInUtf8",
+     "\xEF\xBB\xBF[\xC3\x89t\xC3\xA9]\r\nk=1\r\n",
+     {{"\xC3\xA9t\xC3\xA9", "K", "2", true}, {"\xC3\x89T\xC3\x89", "\xC3\xB1", "3", true},
+      {"\xC3\xA9t\xC3\xA9", "\xC3\x91", "4", true}},
+     "\xEF\xBB\xBF[\xC3\x89t\xC3\xA9]\r\nk=2\r\n\xC3\xB1=4\r\n"},
+    {"AccentedSectionBeforeAnAsciiOne",
+     "[\xC9T\xC9]\r\nk=1\r\n[A]\r\n[\xE9t\xE9]\r\nk=2\r\n",
+     {{"\xE9t\xE9", "k", "3", true}, {"a", "k", "4", true}},
+     "[\xC9T\xC9]\r\nk=3\r\n[A]\r\nk=4\r\n[\xE9t\xE9]\r\nk=2\r\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Runs, SetProfileKeyRunTest, ::testing::ValuesIn(kRuns),
+                         [](const auto& row) { return std::string(row.param.name); });
+
 // What a reader of campaign files finds with the same rules.
-TEST(FindProfileKey, FindsTheValueInTheFirstSectionOfItsName) {
+TEST(ProfileIndex, FindsTheValueInTheFirstSectionOfItsName) {
     const std::string text = "\xEF\xBB\xBF[ Player ]\rskill = 2 \r[Other]\rx=1\r[player]\raircraft=P38\r";
-    const ProfileKeyPlace skill = FindProfileKey(text, "PLAYER", "Skill", EncodingOf(text));
-    ASSERT_TRUE(skill.key_found);
-    EXPECT_EQ(text.substr(skill.value_begin, skill.value_end - skill.value_begin), " 2 ");
-
-    const ProfileKeyPlace aircraft = FindProfileKey(text, "Player", "aircraft", EncodingOf(text));
-    EXPECT_TRUE(aircraft.section_found);
-    EXPECT_FALSE(aircraft.key_found);
-    EXPECT_EQ(aircraft.insert_at, text.find("[Other]"));
-
-    EXPECT_FALSE(FindProfileKey(text, "Missing", "x", EncodingOf(text)).section_found);
+    ProfileIndex index(text, EncodingOf(text));
+    EXPECT_EQ(index.Value("PLAYER", "Skill"), " 2 ");
+    EXPECT_EQ(index.Value("Player", "aircraft"), std::nullopt);
+    EXPECT_EQ(index.Value("Missing", "x"), std::nullopt);
+    EXPECT_EQ(index.Value("other", "X"), "1");
+    EXPECT_FALSE(index.Changed());
+    EXPECT_EQ(index.Text(), text);
 }
 
 }  // namespace

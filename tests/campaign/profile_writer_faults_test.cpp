@@ -18,7 +18,9 @@
 #include "file_size_limit.h"
 #include "socket_at.h"
 
+#include <future>
 #include <optional>
+#include <poll.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -185,29 +187,41 @@ TEST(TwoWriters, BothChangesArePresent) {
     EXPECT_EQ(folder.Listing(), "bob.cmg\n");
 }
 
-// A child holds the file with a change of its own set, for `hold` from the
-// moment the constructor returns, and then stores it.
+// A child process holds the file with a change of its own set, from the
+// moment the constructor returns until Store tells it to store the change.
+// Nothing here waits on time: the child holds the file for as long as the
+// test needs (bounded, so that a fault cannot hang the suite).
 class HeldFile {
 public:
-    HeldFile(const fs::path& path, std::chrono::milliseconds hold) {
+    explicit HeldFile(const fs::path& path) {
         int ready[2] = {-1, -1};
-        if (pipe(ready) != 0) ADD_FAILURE() << "no pipe";
+        if (pipe(ready) != 0 || pipe(go_) != 0) ADD_FAILURE() << "no pipe";
         child_ = InChild([&] {
             ProfileFile file(path);
             const bool set = file.Set("Player", "skill", "9").stored();
             const char byte = 1;
             if (write(ready[1], &byte, 1) != 1) return false;
-            usleep(static_cast<useconds_t>(hold.count() * 1000));
+            pollfd go{go_[0], POLLIN, 0};
+            if (poll(&go, 1, 60000) != 1) return false;
             return set && file.Save().stored();
         });
+        close(ready[1]);
+        close(go_[0]);
         char byte = 0;
         if (read(ready[0], &byte, 1) != 1) ADD_FAILURE() << "the child did not start";
         close(ready[0]);
-        close(ready[1]);
     }
-    bool Stored() { return ChildSucceeded(child_); }
+    ~HeldFile() { close(go_[1]); }
+
+    // Lets the child store its change and end; true when it stored it.
+    bool Store() {
+        const char byte = 1;
+        if (write(go_[1], &byte, 1) != 1) return false;
+        return ChildSucceeded(child_);
+    }
 
 private:
+    int go_[2] = {-1, -1};
     pid_t child_ = -1;
 };
 
@@ -215,9 +229,17 @@ TEST(TwoWriters, SecondWaitsItsTurnAndSeesTheFirstChange) {
     TemporaryFolder folder;
     const fs::path path = folder / "bob.cmg";
     WriteBytes(path, kOld);
-    HeldFile held(path, std::chrono::milliseconds(300));
-    EXPECT_EQ(WriteProfileString("Player", "aircraft", "P38", path), 1);
-    EXPECT_TRUE(held.Stored());
+    HeldFile held(path);
+    auto second = std::async(std::launch::async, [&path] {
+        ProfileFile file(path, std::chrono::minutes(1));
+        return file.Set("Player", "aircraft", "P38").status == ProfileWriteStatus::Set &&
+               file.Save().status == ProfileWriteStatus::Set;
+    });
+    // However far the second writer has come, it cannot be done while the
+    // file is held.
+    EXPECT_EQ(second.wait_for(std::chrono::seconds(0)), std::future_status::timeout);
+    EXPECT_TRUE(held.Store());
+    EXPECT_TRUE(second.get());
     EXPECT_EQ(ReadBytes(path), "[Player]\r\nskill=9\r\naircraft=P38\r\n");
 }
 
@@ -225,17 +247,15 @@ TEST(TwoWriters, SecondGivesUpAfterItsWaitWithAReason) {
     TemporaryFolder folder;
     const fs::path path = folder / "bob.cmg";
     WriteBytes(path, kOld);
-    HeldFile held(path, std::chrono::milliseconds(1500));
+    HeldFile held(path);
     const auto start = std::chrono::steady_clock::now();
     ProfileFile second(path, std::chrono::milliseconds(200));
     const ProfileWriteOutcome outcome = second.Set("Player", "aircraft", "P38");
-    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(200));
     EXPECT_EQ(outcome.status, ProfileWriteStatus::Locked);
     EXPECT_EQ(outcome.path, path);
-    EXPECT_GE(waited, std::chrono::milliseconds(200));
-    EXPECT_LT(waited, std::chrono::milliseconds(1500));
     EXPECT_EQ(second.Save().status, ProfileWriteStatus::Locked);
-    EXPECT_TRUE(held.Stored());
+    EXPECT_TRUE(held.Store());
     EXPECT_EQ(ReadBytes(path), "[Player]\r\nskill=9\r\n");
 }
 #endif

@@ -159,6 +159,37 @@ TEST(ProfileFile, RunOfSetsIsStoredOnceWithEachSeeingTheOnesBefore) {
     EXPECT_EQ(file.Save().status, ProfileWriteStatus::Unchanged);
 }
 
+// Each run reads the file afresh, and stores its texts in the encoding the
+// file has then: here another program gave it a byte-order mark in between.
+TEST(ProfileFile, NextRunStoresInTheEncodingTheFileHasThen) {
+    TemporaryFolder folder;
+    const auto path = folder / "old.cmg";
+    ProfileFile file(path);
+    EXPECT_EQ(file.Set("A", "k", "1").status, ProfileWriteStatus::Set);
+    EXPECT_EQ(file.Save().status, ProfileWriteStatus::Set);
+    WriteBytes(path, "\xEF\xBB\xBF" + ReadBytes(path));
+    EXPECT_EQ(file.Set("A", "k", "\u00e9").status, ProfileWriteStatus::Set);
+    EXPECT_EQ(file.Save().status, ProfileWriteStatus::Set);
+    EXPECT_EQ(ReadBytes(path), "\xEF\xBB\xBF[A]\r\nk=\xC3\xA9\r\n");
+}
+
+TEST(ProfileFile, FileLargerThanAnyProfileIsRefusedUnread) {
+    TemporaryFolder folder;
+    const auto path = folder / "big.cmg";
+    WriteBytes(path, kExisting);
+    std::filesystem::resize_file(path, 16u * 1024u * 1024u + 1u);
+    ProfileFile file(path);
+    const ProfileWriteOutcome outcome = file.Set("Player", "skill", "2");
+    EXPECT_EQ(outcome.status, ProfileWriteStatus::TooLarge);
+    EXPECT_EQ(outcome.path, path);
+    EXPECT_EQ(folder.Listing(), "big.cmg\n");  // not held: no temporary file beside it
+    EXPECT_EQ(file.Save().status, ProfileWriteStatus::TooLarge);
+    EXPECT_EQ(std::filesystem::file_size(path), 16u * 1024u * 1024u + 1u);
+
+    std::filesystem::resize_file(path, 16u * 1024u * 1024u);
+    EXPECT_EQ(SetProfileString("Player", "skill", "2", path).status, ProfileWriteStatus::Set);
+}
+
 TEST(ProfileFile, NothingSetCreatesNoFile) {
     TemporaryFolder folder;
     ProfileFile file(folder / "new.cmg");
@@ -229,6 +260,38 @@ TEST_P(RefusedInputTest, LeavesFileUntouched) {
     EXPECT_EQ(ReadBytes(path), kExisting);
     EXPECT_EQ(folder.Listing(), "old.cmg\n");
 }
+
+// What the writer stores as it is given, however odd.
+struct StoredCase {
+    const char* name;
+    std::string section;
+    std::string key;
+    std::string value;
+    std::string bytes;
+};
+
+void PrintTo(const StoredCase& c, std::ostream* out) { *out << c.name; }
+
+class StoredInputTest : public ::testing::TestWithParam<StoredCase> {};
+
+TEST_P(StoredInputTest, IsStoredAsGiven) {
+    const StoredCase& c = GetParam();
+    TemporaryFolder folder;
+    const auto path = folder / "old.cmg";
+    WriteBytes(path, kExisting);
+    EXPECT_EQ(SetProfileString(c.section, c.key, c.value, path).status, ProfileWriteStatus::Set);
+    EXPECT_EQ(ReadBytes(path), std::string(kExisting) + c.bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StoredInputTest,
+    ::testing::Values(
+        StoredCase{"EmptyValue", "Player", "skill", "", "skill=\r\n"},
+        StoredCase{"SingleSpaceValue", "Player", "skill", " ", "skill= \r\n"},
+        StoredCase{"ValueThatLooksLikeLines", "Player", "skill", "; [x] =#", "skill=; [x] =#\r\n"},
+        StoredCase{"QuotedKeyAndValue", "Player", "\"k\"", "'v'", "\"k\"='v'\r\n"},
+        StoredCase{"SectionWithOpeningBracket", "[x", "k", "v", "[[x]\r\nk=v\r\n"}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedInputTest,

@@ -77,8 +77,10 @@ private slots:
 
     void mainWindowCaptionsFit();
     void aboutBoxCaptionsFit();
-    void tooLongCaptionIsSetCloser();
-    void hopelessCaptionStopsAtAPixel();
+    void captionWidthsInTheBundledFont_data();
+    void captionWidthsInTheBundledFont();
+    void captionIsSetAsCloseAsItMustBe_data();
+    void captionIsSetAsCloseAsItMustBe();
     void fittingCaptionKeepsItsFont();
 };
 
@@ -95,29 +97,89 @@ void TestCaptionFit::aboutBoxCaptionsFit() {
     VerifyAllFit(box, 4);
 }
 
-void TestCaptionFit::tooLongCaptionIsSetCloser() {
-    QWidget window;
-    auto* button = new QPushButton(QStringLiteral("Show Campaign Missions"), &window);
-    button->setFont(WindowFont(false));
-    button->setGeometry(0, 0, ButtonNeeds(*button) - 10, 25);
-    FitCaptions(window);
-    QVERIFY(ButtonNeeds(*button) <= button->width());
-    QCOMPARE(button->font().letterSpacingType(), QFont::AbsoluteSpacing);
-    QVERIFY(button->font().letterSpacing() < 0);
-    QVERIFY(button->font().letterSpacing() >= -1.0);
-    QCOMPARE(button->font().pointSizeF(), 8.25);
-    QCOMPARE(button->font().family(), QStringLiteral("Tahoma"));
+// The figures below are measured in the Tahoma that Debian's fonts-wine
+// ships, the one the program falls back on where the system has none, at
+// 8.25 points and the design scale: the widths of captions in pixels, with
+// the letters at their own spacing and set closer by a quarter pixel each
+// step. Windows' own Tahoma draws other widths.
+void TestCaptionFit::captionWidthsInTheBundledFont_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QList<int>>("widths");  // at 0, -0.25, -0.5, -0.75 and -1 pixel
+    QTest::newRow("regular") << "Show Campaign Missions" << false << QList<int>{118, 113, 107, 102, 96};
+    QTest::newRow("bold") << "Generate Campaign" << true << QList<int>{111, 107, 103, 98, 94};
+    QTest::newRow("bold label") << "Player Aircraft:" << true << QList<int>{88, 84, 80, 76, 72};
 }
 
-// However tight the button, the letters come no closer than a pixel.
-void TestCaptionFit::hopelessCaptionStopsAtAPixel() {
+void TestCaptionFit::captionWidthsInTheBundledFont() {
+#ifdef Q_OS_WIN
+    QSKIP("the figures are those of the Tahoma of Debian's fonts-wine");
+#endif
+    QFETCH(QString, caption);
+    QFETCH(bool, bold);
+    QFETCH(QList<int>, widths);
+    QList<int> measured;
+    for (int step = 0; step <= 4; ++step) {
+        QFont font = WindowFont(bold);
+        font.setLetterSpacing(QFont::AbsoluteSpacing, -0.25 * step);
+        measured << QFontMetrics(font).horizontalAdvance(caption);
+    }
+    QCOMPARE(measured, widths);
+}
+
+// A button needs its caption's width and 10 pixels more in the window's
+// style (a margin of 6 and a frame of 2 on either side); a label needs its
+// caption's width. From the widths above, how close the letters come in a
+// control of a given width: the first step at which the caption fits, and
+// never closer than a pixel.
+void TestCaptionFit::captionIsSetAsCloseAsItMustBe_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("is_button");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<double>("spacing");
+    const QString missions = QStringLiteral("Show Campaign Missions");
+    QTest::newRow("button that just fits") << missions << true << false << 128 << 0.0;
+    QTest::newRow("button a pixel short") << missions << true << false << 127 << -0.25;
+    QTest::newRow("first step just enough") << missions << true << false << 123 << -0.25;
+    QTest::newRow("second step") << missions << true << false << 122 << -0.5;
+    QTest::newRow("third step") << missions << true << false << 112 << -0.75;
+    QTest::newRow("fourth step") << missions << true << false << 111 << -1.0;
+    QTest::newRow("fourth step just enough") << missions << true << false << 106 << -1.0;
+    QTest::newRow("hopeless: a pixel closer at most") << missions << true << false << 40 << -1.0;
+    const QString generate = QStringLiteral("Generate Campaign");
+    QTest::newRow("bold button that fits") << generate << true << true << 121 << 0.0;
+    QTest::newRow("bold button a pixel short") << generate << true << true << 120 << -0.25;
+    QTest::newRow("bold button, third step") << generate << true << true << 112 << -0.75;
+    const QString aircraft = QStringLiteral("Player Aircraft:");
+    QTest::newRow("label that fits") << aircraft << false << true << 88 << 0.0;
+    QTest::newRow("label a pixel short") << aircraft << false << true << 87 << -0.25;
+    QTest::newRow("label, third step") << aircraft << false << true << 79 << -0.75;
+}
+
+void TestCaptionFit::captionIsSetAsCloseAsItMustBe() {
+#ifdef Q_OS_WIN
+    QSKIP("the figures are those of the Tahoma of Debian's fonts-wine");
+#endif
+    QFETCH(QString, caption);
+    QFETCH(bool, is_button);
+    QFETCH(bool, bold);
+    QFETCH(int, width);
+    QFETCH(double, spacing);
     QWidget window;
-    auto* button = new QPushButton(QStringLiteral("Show Campaign Missions"), &window);
-    button->setFont(WindowFont(false));
-    button->setGeometry(0, 0, 40, 25);
+    QWidget* control = is_button ? static_cast<QWidget*>(new QPushButton(caption, &window))
+                                 : static_cast<QWidget*>(new QLabel(caption, &window));
+    control->setFont(WindowFont(bold));
+    control->setGeometry(0, 0, width, 25);
     FitCaptions(window);
-    QCOMPARE(button->font().letterSpacing(), -1.0);
-    QCOMPARE(button->font().pointSizeF(), 8.25);
+    const QFont font = control->font();
+    QCOMPARE(font.letterSpacing(), spacing);
+    if (spacing != 0.0) {
+        QCOMPARE(font.letterSpacingType(), QFont::AbsoluteSpacing);
+    }
+    QCOMPARE(font.pointSizeF(), 8.25);
+    QCOMPARE(font.bold(), bold);
+    QCOMPARE(font.family(), QStringLiteral("Tahoma"));
 }
 
 void TestCaptionFit::fittingCaptionKeepsItsFont() {

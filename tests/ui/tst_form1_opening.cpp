@@ -4,8 +4,10 @@
 // the same bytes, and the warnings for bad files and values too long.
 
 #include "application_setup.h"
+#include "campaign_file.h"
 #include "campaign_files.h"
 #include "form1_fixture.h"
+#include "profile_reader.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -17,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+
+#include <filesystem>
 
 using namespace kestavon;
 
@@ -99,6 +103,20 @@ bool DropFile(QWidget* target, const QString& path) {
     return drop.isAccepted();
 }
 
+// What the simulator reads from the campaign file at `path`, by the
+// platform's rules: "section/key=value" for each key of a campaign file that
+// it holds, in the order they are written.
+QStringList SimulatorReads(const QString& path) {
+    ProfileReader file(std::filesystem::u8path(path.toStdString()));
+    QStringList values;
+    for (const CampaignLine& line : CampaignFileLines(CampaignEntry{})) {
+        if (const std::optional<std::string> value = file.Value(line.section, line.key)) {
+            values << QString::fromStdString(line.section + '/' + line.key + '=' + *value);
+        }
+    }
+    return values;
+}
+
 }  // namespace
 
 class TestForm1Opening : public QObject {
@@ -115,6 +133,8 @@ private slots:
     void badFileWarnsAndChangesNothing();
     void valuesLongerThanTheirBoxesAreCut();
     void oneMissionChangedChangesOneLine();
+    void handEditedFileKeepsWhatTheSimulatorReads_data();
+    void handEditedFileKeepsWhatTheSimulatorReads();
     void commandLine_data();
     void commandLine();
     void dropOnTheWindow_data();
@@ -263,6 +283,62 @@ void TestForm1Opening::oneMissionChangedChangesOneLine() {
     QByteArray expected = Golden("filled.cmg");
     expected.replace("mission.1=bob02.mis\r\n", "mission.1=bob02.mix\r\n");
     QCOMPARE(Contents(folders.Campaign("bob.cmg")).split('\n'), expected.split('\n'));
+}
+
+// A file edited by hand, opened and generated again unchanged: the
+// simulator reads every value as it read it before.
+void TestForm1Opening::handEditedFileKeepsWhatTheSimulatorReads_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("reads");  // what the simulator reads from it
+    QTest::newRow("blanks around values")
+        << QByteArray("[Campaign Global Info]\r\nallegiance = 1\r\nside = 1\r\nnext_campaign=\tbob2 \r\n"
+                      "[Player]\r\naircraft= P51d\t\r\nskill = 2\r\n[Pilot.0]\r\nname=  Ace \r\n"
+                      "[Campaign Mission List]\r\nmission.0=  a.mis\r\n"
+                      "[strings]\r\n\"campaign_name_string\" = Op Dawn \r\n[generator]\r\nowner= Kim \r\n")
+        << QStringList{"Campaign Global Info/allegiance=1", "Campaign Global Info/side=1",
+                       "Campaign Global Info/next_campaign=bob2", "Player/aircraft=P51d", "Player/skill=2",
+                       "Pilot.0/name=Ace", "Campaign Mission List/mission.0=a.mis",
+                       "strings/\"campaign_name_string\"=Op Dawn", "generator/owner=Kim"};
+    QTest::newRow("quoted values")
+        << QByteArray("[Campaign Global Info]\r\nallegiance='2'\r\nside=\"2\"\r\nnext_campaign=\"bob2\"\r\n"
+                      "[Player]\r\naircraft=\"P51d\"\r\nskill='3'\r\n[Pilot.0]\r\nname=\"Al 'Ace' Bo\"\r\n"
+                      "[strings]\r\n\"campaign_name_string\"='Op Dawn'\r\n")
+        << QStringList{"Campaign Global Info/allegiance=2", "Campaign Global Info/side=2",
+                       "Campaign Global Info/next_campaign=bob2", "Player/aircraft=P51d",
+                       "Player/skill=3", "Pilot.0/name=Al 'Ace' Bo",
+                       "strings/\"campaign_name_string\"=Op Dawn"};
+    QTest::newRow("quotes that do not match")
+        << QByteArray("[Campaign Global Info]\r\nallegiance=1\r\n[Player]\r\naircraft='P51d\r\n"
+                      "skill=1\r\n[strings]\r\n\"campaign_name_string\"=\"Op' \r\n[generator]\r\nowner=\"\r\n")
+        << QStringList{"Campaign Global Info/allegiance=1", "Player/aircraft='P51d", "Player/skill=1",
+                       "strings/\"campaign_name_string\"=\"Op'", "generator/owner=\""};
+    QTest::newRow("a zero byte in a value")
+        << QByteArray("[Campaign Global Info]\r\nallegiance=1\r\n[Player]\r\naircraft=Spit\0fire\r\n"
+                      "skill=2\0\r\n[strings]\r\n\"campaign_name_string\"=Op\r\n[generator]\r\nowner=\0Kim\r\n",
+                      141)
+        << QStringList{"Campaign Global Info/allegiance=1", "Player/aircraft=Spit", "Player/skill=2",
+                       "strings/\"campaign_name_string\"=Op", "generator/owner="};
+}
+
+void TestForm1Opening::handEditedFileKeepsWhatTheSimulatorReads() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, reads);
+    Folders folders;
+    const QString path = folders.Campaign("bob.cmg");
+    QVERIFY(WriteContents(path, bytes));
+    QCOMPARE(SimulatorReads(path), reads);
+
+    Form1Fixture form(QDir::toNativeSeparators(folders.program.path()).toStdString());
+    form.chosen = path;
+    form.Trigger("mnuopen");
+    QVERIFY(form.services.messages.isEmpty());
+    form.Control<QPushButton>("Command1")->click();
+    QCOMPARE(form.services.messages,
+             QList<RecordedMessage>({{"You new campaign is located at: " + path, 64}}));
+    const QStringList written = SimulatorReads(path);
+    for (const QString& value : reads) {
+        QVERIFY2(written.contains(value), qPrintable(value + " is read differently from the written file"));
+    }
 }
 
 void TestForm1Opening::commandLine_data() {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds a static Qt for 64-bit Windows (Core, Gui, Widgets, Test, and the
-# Windows platform and style plugins) from Debian's own Qt source, with the
+# Windows platform and style plugins), trimmed to what Kestavon uses and
+# optimised for size, from Debian's own Qt source, with the
 # mingw-w64 cross compilers and the host tools (moc, rcc, uic) of Debian's Qt,
 # which is the same version. The result goes to a cache folder outside the
 # repository, by default ~/.cache/kestavon-windows-qt/<version>; the build is
@@ -60,7 +61,19 @@ command -v "$CMAKE_CXX_COMPILER_LAUNCHER" >/dev/null || unset CMAKE_CXX_COMPILER
 #  directwrite3/direct2d the DirectWrite font database is not linked into the
 #                       platform plugin; the GDI font database serves instead;
 #  tabletevent          Debian's source drops the Wintab headers;
-#  sql ... xml          modules Kestavon does not use, left out to save time.
+#  sql ... xml          modules Kestavon does not use, left out to save time;
+#  optimize_size        -Os for the whole of Qt: a window of a few dozen
+#                       controls does not need Qt's code tuned for speed;
+#                       a static Qt already compiles in function and data
+#                       sections, which the program's link collects (gc-sections);
+#  freetype             the FreeType font engine, an alternative to the GDI one
+#                       that Kestavon never selects;
+#  gif ico jpeg         image-format plug-ins: the program reads PNG only,
+#                       which Qt Gui reads without a plug-in;
+#  vulkan ... textbrowser
+#                       Qt features no window of Kestavon (nor its Windows
+#                       tests) uses; each is one that Qt's own sources guard,
+#                       so leaving it out cannot break the build.
 cmake -G Ninja -S source -B build \
   -DCMAKE_TOOLCHAIN_FILE="$here/mingw-w64-x86_64.cmake" \
   -DCMAKE_BUILD_TYPE=Release \
@@ -75,6 +88,16 @@ cmake -G Ninja -S source -B build \
   -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_printsupport=OFF \
   -DFEATURE_dbus=OFF -DFEATURE_concurrent=OFF \
   -DFEATURE_xml=OFF \
+  -DFEATURE_optimize_size=ON \
+  -DFEATURE_freetype=OFF \
+  -DFEATURE_gif=OFF -DFEATURE_ico=OFF -DFEATURE_jpeg=OFF \
+  -DFEATURE_vulkan=OFF -DFEATURE_systemtrayicon=OFF -DFEATURE_sessionmanager=OFF \
+  -DFEATURE_movie=OFF -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF \
+  -DFEATURE_calendarwidget=OFF -DFEATURE_datetimeedit=OFF -DFEATURE_dial=OFF \
+  -DFEATURE_lcdnumber=OFF -DFEATURE_mdiarea=OFF -DFEATURE_undoview=OFF \
+  -DFEATURE_fontcombobox=OFF -DFEATURE_fontdialog=OFF -DFEATURE_colordialog=OFF \
+  -DFEATURE_keysequenceedit=OFF -DFEATURE_splashscreen=OFF -DFEATURE_errormessage=OFF \
+  -DFEATURE_textbrowser=OFF \
   >configure.log 2>&1 || { tail -n 30 configure.log >&2; echo "Configuring Qt failed; the whole log is $work/configure.log" >&2; exit 1; }
 
 echo "Building (log: $work/build.log)"

@@ -9,12 +9,11 @@
 # 2. Opens the about box and closes it with OK.
 # 3. Removes the Campaigns folder and generates again: the stop note shows and
 #    nothing is written.
-# 4. Cross-builds the core's GoogleTest suite (with GoogleTest from Debian's
-#    /usr/src/googletest) and the window test of the captions, and runs them
-#    under Wine: the core's in code page 1252 and again in 1250.
+# 4. Runs the core's GoogleTest suite under Wine in code page 1252 and again
+#    in 1250 (core_tests_under_wine.sh, which CI runs too), and cross-builds
+#    the window test of the captions and runs it under Wine.
 #
-# Screenshots of every window go to build-windows/wine-screens/. Nothing here
-# runs in continuous integration.
+# Screenshots of every window go to build-windows/wine-screens/.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
@@ -26,6 +25,7 @@ golden="$root/tests/campaign/fixtures/filled.cmg"
 "$root/tools/require_packages.sh" wine wine64 xvfb icewm xdotool imagemagick unzip \
   cmake ninja-build g++-mingw-w64-x86-64-posix qt6-base-dev-tools libgtest-dev
 source "$here/qt_location.sh"
+source "$here/wine_prefix.sh"
 source "$root/tools/x_session.sh"
 source "$root/tools/player_steps.sh"
 
@@ -39,18 +39,10 @@ folder=$(mktemp -d)
 cleanup() { stop_x_session; wineserver -k 2>/dev/null || true; rm -rf "$folder"; }
 trap cleanup EXIT
 
-# A Wine prefix of its own, made before anything runs in it: a new prefix
-# takes a while to set up. No Mono or Gecko: the program needs neither.
-export WINEPREFIX="$build/wine-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 # Wine takes the Windows code page from the locale; Debian's C.UTF-8 gives
 # 1252, the code page of the golden file's "Jürgen", and lets xdotool type it.
 export LC_ALL=C.UTF-8
-if [ ! -d "$WINEPREFIX" ]; then
-  started=$SECONDS
-  wineboot --init >/dev/null 2>&1
-  wineserver --wait
-  echo "Made the Wine prefix in $((SECONDS - started)) s"
-fi
+use_wine_prefix "$build/wine-prefix"
 
 failures=0
 fail() { echo "FAILED: $*" >&2; failures=$((failures + 1)); }
@@ -105,39 +97,19 @@ fi
 stop_x_session
 echo "Screenshots: $screens"
 
-# 4. The tests on Windows. GoogleTest is built once for mingw into the cache.
-gtest_version="$(dpkg-query -W -f='${Version}' libgtest-dev)"
-gtest_prefix="$windows_qt_cache/googletest-$gtest_version"
+# 4. The tests on Windows: the core's suite in both code pages, and the
+# caption test, which needs Qt, in a tree of its own.
+"$here/core_tests_under_wine.sh" || fail "the core tests failed under Wine"
+started=$SECONDS
 export CMAKE_CXX_COMPILER_LAUNCHER="${CMAKE_CXX_COMPILER_LAUNCHER:-ccache}"
 command -v "$CMAKE_CXX_COMPILER_LAUNCHER" >/dev/null || unset CMAKE_CXX_COMPILER_LAUNCHER
-if [ ! -f "$gtest_prefix/lib/cmake/GTest/GTestConfig.cmake" ]; then
-  gtest_build=$(mktemp -d)
-  cmake -G Ninja -S /usr/src/googletest -B "$gtest_build" \
-    -DCMAKE_TOOLCHAIN_FILE="$here/mingw-w64-x86_64.cmake" -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_INSTALL_PREFIX="$gtest_prefix" -DBUILD_GMOCK=OFF >/dev/null
-  cmake --build "$gtest_build" >/dev/null
-  cmake --install "$gtest_build" >/dev/null
-  rm -rf "$gtest_build"
-fi
-started=$SECONDS
 cmake -G Ninja -S "$root" -B "$tests_build" \
   -DCMAKE_TOOLCHAIN_FILE="$here/mingw-w64-x86_64.cmake" \
-  -DCMAKE_PREFIX_PATH="$windows_qt_prefix;$gtest_prefix" \
+  -DCMAKE_PREFIX_PATH="$windows_qt_prefix;$windows_gtest_prefix" \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-  -DCMAKE_CROSSCOMPILING_EMULATOR=wine \
   -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DKESTAVON_BUILD_BENCHMARKS=OFF >/dev/null
-cmake --build "$tests_build" --parallel "$(nproc)" --target campaign_tests tst_caption_fit
-echo "Built the tests for Windows in $((SECONDS - started)) s"
-
-started=$SECONDS
-# On Windows every program of the build lands at the top of its build tree.
-(cd "$tests_build" && wine campaign_tests.exe --gtest_brief=1) \
-  || fail "the core tests failed under Wine"
-# Once more on a Windows set to the Central European code page (1250), whose
-# own conversions the text then goes through.
-(cd "$tests_build" && LC_ALL=pl_PL.UTF-8 wine campaign_tests.exe --gtest_brief=1) \
-  || fail "the core tests failed under Wine in code page 1250"
-echo "Ran the core tests under Wine, in code pages 1252 and 1250, in $((SECONDS - started)) s"
+cmake --build "$tests_build" --parallel "$(nproc)" --target tst_caption_fit
+echo "Built the caption test for Windows in $((SECONDS - started)) s"
 
 # The captions are measured with the Tahoma Wine gives, through Qt's Windows
 # platform, on a virtual screen.

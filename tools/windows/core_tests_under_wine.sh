@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Cross-builds the campaign core and its GoogleTest suite for 64-bit Windows
+# with mingw-w64 (no Qt needed) and runs the suite under Wine twice: on a
+# Windows set to the Western European code page (1252) and on one set to the
+# Central European code page (1250), whose own conversions the text then goes
+# through. So the Windows branches of the core (the system code page
+# conversion, the read-only attribute, the held file and its rename, the
+# leftover temporary file) are tested on every run of CI.
+#
+#   core_tests_under_wine.sh [BUILD_DIR]      (default: build-windows-core/)
+#
+# GoogleTest is built for mingw once, from Debian's /usr/src/googletest, into
+# the cache of the Windows builds (see qt_location.sh).
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+root="$(cd "$here/../.." && pwd)"
+build="${1:-$root/build-windows-core}"
+
+"$root/tools/require_packages.sh" cmake ninja-build g++-mingw-w64-x86-64-posix \
+  libgtest-dev wine wine64 qt6-base-dev-tools locales
+source "$here/qt_location.sh"
+source "$here/wine_prefix.sh"
+
+# Wine takes the Windows code page from the locale's language and country,
+# and names files on Linux in the locale's character set: a locale the
+# system lacks leaves it with ASCII names, and a campaign named "München"
+# then cannot be stored.
+if ! locale -a | grep -qx 'pl_PL.utf8'; then
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "The Polish locale pl_PL.UTF-8 is missing; as root run: localedef -i pl_PL -f UTF-8 pl_PL.UTF-8" >&2
+    exit 1
+  fi
+  localedef -i pl_PL -f UTF-8 pl_PL.UTF-8
+fi
+
+started=$SECONDS
+gtest_prefix=$windows_gtest_prefix
+if [ ! -f "$gtest_prefix/lib/cmake/GTest/GTestConfig.cmake" ]; then
+  gtest_build=$(mktemp -d)
+  cmake -G Ninja -S /usr/src/googletest -B "$gtest_build" \
+    -DCMAKE_TOOLCHAIN_FILE="$here/mingw-w64-x86_64.cmake" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$gtest_prefix" -DBUILD_GMOCK=OFF >/dev/null
+  cmake --build "$gtest_build" >/dev/null
+  cmake --install "$gtest_build" >/dev/null
+  rm -rf "$gtest_build"
+  echo "Built GoogleTest for Windows in $((SECONDS - started)) s"
+fi
+
+started=$SECONDS
+cmake -G Ninja -S "$root" -B "$build" \
+  -DCMAKE_TOOLCHAIN_FILE="$here/mingw-w64-x86_64.cmake" \
+  -DCMAKE_PREFIX_PATH="$gtest_prefix" \
+  -DCMAKE_BUILD_TYPE=Release -DKESTAVON_CORE_ONLY=ON >/dev/null
+cmake --build "$build" --parallel "$(nproc)" --target campaign_tests system_code_page
+echo "Built the core's tests for Windows in $((SECONDS - started)) s"
+
+# Console programs need no display.
+unset DISPLAY WAYLAND_DISPLAY
+use_wine_prefix "$build/wine-prefix"
+
+failures=0
+for run in "1252 C.UTF-8" "1250 pl_PL.UTF-8"; do
+  read -r code_page locale <<<"$run"
+  actual=$(cd "$build/tests/campaign" && LC_ALL=$locale wine system_code_page.exe | tr -d '\r')
+  if [ "$actual" != "$code_page" ]; then
+    echo "FAILED: Wine ran in code page '$actual' under LC_ALL=$locale instead of $code_page" >&2
+    failures=$((failures + 1))
+    continue
+  fi
+  started=$SECONDS
+  if (cd "$build/tests/campaign" && LC_ALL=$locale wine campaign_tests.exe --gtest_brief=1); then
+    echo "The core tests passed under Wine in code page $code_page ($((SECONDS - started)) s)."
+  else
+    echo "FAILED: the core tests under Wine in code page $code_page" >&2
+    failures=$((failures + 1))
+  fi
+done
+wineserver -k 2>/dev/null || true
+[ "$failures" -eq 0 ]
