@@ -5,8 +5,8 @@
 #                                 client area is, prints the window id
 #   enter_filled_campaign         enters the campaign of the golden file
 #                                 tests/campaign/fixtures/filled.cmg
-#   click_control NAME            clicks the middle of a control of the table
-#                                 below (only those controls a script needs)
+#   click_control NAME            clicks the middle of a control of the main
+#                                 window, named as in its table ("Text1")
 #   click_at_twips X Y            clicks a point of the client area
 #   dismiss_message_box           waits for a message box and presses OK
 #   open_about_box                opens the about box from the About menu
@@ -16,27 +16,28 @@
 # The points are the middles of the controls in twips (1/15 pixel at 96 dpi)
 # from the top-left corner of the client area, which lies at the bottom of the
 # window, under the menu bar; a control inside a panel counts the panel's
-# position too. With QT_SCALE_FACTOR set, the windows and so the points are
-# that much larger.
+# position too. They come from the windows' own tables of controls, through
+# tools/control_points.cpp, built here with the host's C++ compiler (CXX, or
+# c++). With QT_SCALE_FACTOR set, the windows and so the points are that much
+# larger.
 
-declare -A kestavon_control_points=(
-  [Text1]="3547 1102"      # Campaign Name
-  [Text4]="3547 1462"      # Next Campaign
-  [Text3]="1987 1822"      # Allegiance
-  [Command3]="1087 307"    # Show Player Variables
-  [Command4]="3127 307"    # Show Campaign Missions
-  [Command8]="3127 307"    # Hide Campaign Missions, on Command4's spot
-  [Combo1]="2767 1117"     # Player Aircraft
-  [Combo2]="1927 1477"     # Skill
-  [Text5]="2647 1942"      # Player Name
-  [Command6]="4627 1987"   # Add to List (pilots)
-  [Text2]="2707 1102"      # Mission Filename
-  [Command2]="4627 1147"   # Add to List (missions)
-  [Text50]="2347 3982"     # Save As
-  [Text51]="2347 4342"     # Your Name
-  [Command1]="4687 4027"   # Generate Campaign
-)
-kestavon_client_twips_high=4830
+declare -A kestavon_control_points=()
+load_control_points() {
+  local top points name x y
+  top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+  points=$(mktemp)
+  if ! "${CXX:-c++}" -std=c++17 -I"$top/ui" "$top/tools/control_points.cpp" -o "$points"; then
+    rm -f "$points"
+    echo "player_steps.sh: tools/control_points.cpp did not build; a C++ compiler is needed" >&2
+    return 1
+  fi
+  while read -r name x y; do
+    kestavon_control_points[$name]="$x $y"
+  done < <("$points")
+  rm -f "$points"
+}
+load_control_points
+read -r _ kestavon_client_twips_high <<<"${kestavon_control_points[Form1]}"
 kestavon_scale=${QT_SCALE_FACTOR:-1}
 kestavon_main_window=
 kestavon_client_top=
@@ -152,12 +153,13 @@ open_about_box() {
   wait_for_window "About Kestavon\.\.\." >/dev/null
 }
 
-# Clicks the about box's OK, whose middle lies at 2107, 1507 twips of the
+# Clicks the about box's OK, in the middle of the button, counted from the
 # box's client area (under Wine a box just shown may not take keys yet).
 close_about_box() {
-  local box
+  local box x y
   box=$(wait_for_window "About Kestavon\.\.\.") || return 1
-  xdotool mousemove --window "$box" "$(scaled $((2107 / 15)))" "$(scaled $((1507 / 15)))" click 1
+  read -r x y <<<"${kestavon_control_points[Form2.Command1]}"
+  xdotool mousemove --window "$box" "$(scaled $((x / 15)))" "$(scaled $((y / 15)))" click 1
   wait_for_no_window "About Kestavon\.\.\."
 }
 

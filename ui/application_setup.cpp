@@ -1,5 +1,6 @@
 #include "application_setup.h"
 
+#include "accessible_interfaces.h"
 #include "application_style.h"
 #include "fallback_fonts.h"
 #include "kestavon_version.h"
@@ -21,6 +22,7 @@ void ConfigureApplication() {
     QApplication::setStyle(new ApplicationStyle());
     EnsureTahoma();
     QApplication::setFont(WindowFont(false));
+    InstallAccessibleInterfaces();
 }
 
 }  // namespace kestavon

@@ -1,6 +1,6 @@
 // What the program sets up once, after the QApplication exists and before
-// its first window: its name, maker and version, the widget style and the
-// windows' font.
+// its first window: its name, maker and version, the widget style, the
+// windows' font, and what screen readers are told of the windows.
 #pragma once
 
 namespace kestavon {

@@ -1,22 +1,24 @@
 // Opening a campaign file into the main window: the file is read with the
 // campaign core's reader and every control that Generate Campaign reads is
-// filled from it, so that generating again writes the same file.
+// filled from it, through the binding table, so that generating again
+// writes the same file.
 #pragma once
 
+#include "bound_fields.h"
 #include "toolkit_services.h"
 
 class QString;
-class QWidget;
 
 namespace kestavon {
 
-// Fills the controls of `window` (found by their names) from the campaign
-// file at `path`, replacing what they held. A file that cannot be opened
-// changes nothing and brings a warning naming the file and the reason. A
-// value longer than its box holds is cut to the box's limit, with a warning
-// naming the field; a skill that the Skill box does not offer leaves no
-// skill chosen, with a warning. True when the file was read and the
-// controls filled.
-bool OpenCampaignFile(QWidget& window, const QString& path, ToolkitServices& services);
+// Fills the controls of `fields` from the campaign file at `path`, replacing
+// what they held. A file that cannot be opened changes nothing and brings a
+// warning naming the file and the reason. A value longer than its box holds
+// (a list item: than the box it is typed into) is cut to the box's limit;
+// one warning names every value cut, by its field's label, as it stood in
+// the file. A skill that the Skill box does not offer leaves no skill
+// chosen, with a warning. True when the file was read and the controls
+// filled.
+bool OpenCampaignFile(const BoundFields& fields, const QString& path, ToolkitServices& services);
 
 }  // namespace kestavon

@@ -5,7 +5,6 @@
 #include "campaign_generation.h"
 #include "campaign_opening.h"
 #include "caption_fit.h"
-#include "entry_lists.h"
 #include "form1_controls.h"
 #include "form_controls.h"
 #include "form2.h"
@@ -13,6 +12,7 @@
 #include "list_editing.h"
 #include "menu_bar_key.h"
 #include "panel_switching.h"
+#include "required_control.h"
 #include "row_height_delegate.h"
 #include "screen_centring.h"
 #include "single_line_validator.h"
@@ -41,6 +41,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -150,6 +151,8 @@ Form1::Form1(ToolkitServices& services, DocumentOpener opener, FileChooser choos
     BuildMenus();
     MoveToMenuBarOnF10(*this);
     BuildControls();
+    fields_ = BindEntryFields(*this);
+    NameForScreenReaders(fields_);
     FitCaptions(*this);
     ConnectButtons();
     MakeListsEditable();
@@ -208,10 +211,12 @@ void Form1::BuildMenus() {
         if (!entry.menu) {
             QMenu* menu = menuBar()->addMenu(caption);
             menu->setObjectName(name);
+            // Named for screen readers as its title reads, without the "&".
+            menu->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
             menu->menuAction()->setObjectName(name);
             continue;
         }
-        auto* menu = menuBar()->findChild<QMenu*>(QString::fromUtf8(entry.menu));
+        auto* menu = RequiredControl<QMenu>(*menuBar(), entry.menu);
         QAction* action = caption == QLatin1String(kMenuSeparator)
                               ? menu->addSeparator()
                               : menu->addAction(caption);
@@ -230,19 +235,30 @@ void Form1::ConnectButtons() {
         connect(Control<QPushButton>(row.button), &QPushButton::clicked, this,
                 [this, command] { Run(command); });
     }
-    for (const PanelSwitchSpec& press : kPanelSwitches) {
-        connect(Control<QPushButton>(press.button), &QPushButton::clicked, this,
-                [this, &press] { SwitchPanels(press); });
+    for (std::size_t i = 0; i < std::size(kPanels); ++i) {
+        panels_.at(i) = Control<QWidget>(kPanels[i]);
     }
-    for (const EntryListSpec& list : kEntryLists) {
-        connect(Control<QPushButton>(list.button), &QPushButton::clicked, this,
-                [this, &list] { AddToList(list); });
+    for (const PanelSwitchSpec& press : kPanelSwitches) {
+        QWidget* show_button = Control<QWidget>(press.show_button);
+        QWidget* hide_button = Control<QWidget>(press.hide_button);
+        connect(Control<QPushButton>(press.button), &QPushButton::clicked, this,
+                [this, &press, show_button, hide_button] {
+                    SwitchPanels(press, show_button, hide_button);
+                });
+    }
+    for (const BoundField& bound : fields_) {
+        if (bound.list) {
+            connect(bound.add_button, &QPushButton::clicked, this,
+                    [this, &bound] { AddToList(bound); });
+        }
     }
 }
 
 void Form1::MakeListsEditable() {
-    for (const EntryListSpec& list : kEntryLists) {
-        MakeListEditable(*Control<QListWidget>(list.list), *Control<QLineEdit>(list.box));
+    for (const BoundField& bound : fields_) {
+        if (bound.list) {
+            MakeListEditable(*bound.list, *bound.item_box);
+        }
     }
 }
 
@@ -277,17 +293,18 @@ void Form1::Run(Form1Command command) {
     }
 }
 
-void Form1::SwitchPanels(const PanelSwitchSpec& press) {
+void Form1::SwitchPanels(const PanelSwitchSpec& press, QWidget* show_button,
+                         QWidget* hide_button) {
     const bool panels[] = {press.frame1, press.frame2, press.frame3};
-    for (std::size_t i = 0; i < std::size(kPanels); ++i) {
-        Control<QWidget>(kPanels[i])->setVisible(panels[i]);
+    for (std::size_t i = 0; i < panels_.size(); ++i) {
+        panels_.at(i)->setVisible(panels[i]);
     }
-    Control<QWidget>(press.show_button)->setVisible(press.show_button_visible);
-    Control<QWidget>(press.hide_button)->setVisible(press.hide_button_visible);
+    show_button->setVisible(press.show_button_visible);
+    hide_button->setVisible(press.hide_button_visible);
 }
 
 void Form1::OpenCampaign(const QString& path) {
-    if (OpenCampaignFile(*this, path, services_)) changes_->Clear();
+    if (OpenCampaignFile(fields_, path, services_)) changes_->Clear();
 }
 
 void Form1::OpenFromCommandLine(const QStringList& campaigns) {
@@ -320,42 +337,31 @@ void Form1::ChooseCampaign() {
     }
 }
 
-void Form1::AddToList(const EntryListSpec& list) {
-    auto* box = Control<QLineEdit>(list.box);
+void Form1::AddToList(const BoundField& list) {
+    QLineEdit* box = list.item_box;
     if (box->text().isEmpty()) {
-        services_.ShowMessage(list.empty_warning, MessageStyle::Warning);
+        services_.ShowMessage(list.field->empty_warning, MessageStyle::Warning);
         return;
     }
-    Control<QListWidget>(list.list)->addItem(box->text());
+    list.list->addItem(box->text());
     box->clear();
 }
 
 CampaignEntry Form1::ReadEntry() const {
-    const auto text = [this](const char* name) {
-        return Control<QLineEdit>(name)->text().toStdString();
-    };
-    const auto combo_text = [this](const char* name) {
-        return Control<QComboBox>(name)->currentText().toStdString();
-    };
-    const auto items = [this](const char* name) {
-        const QListWidget* list = Control<QListWidget>(name);
-        std::vector<std::string> texts;
-        for (int row = 0; row < list->count(); ++row) {
-            texts.push_back(list->item(row)->text().toStdString());
-        }
-        return texts;
-    };
-
     CampaignEntry entry;
-    entry.campaign_name = text("Text1");
-    entry.allegiance = text("Text3");
-    entry.next_campaign = text("Text4");
-    entry.aircraft = combo_text("Combo1");
-    entry.skill = combo_text("Combo2");
-    entry.pilot_names = items("List2");
-    entry.mission_files = items("List1");
-    entry.save_as = text("Text50");
-    entry.owner = text("Text51");
+    for (const BoundField& bound : fields_) {
+        const EntryField& field = *bound.field;
+        if (bound.text_box) {
+            entry.*field.text = bound.text_box->text().toStdString();
+        } else if (bound.combo) {
+            entry.*field.text = bound.combo->currentText().toStdString();
+        } else {
+            std::vector<std::string>& items = entry.*field.items;
+            for (int row = 0; row < bound.list->count(); ++row) {
+                items.push_back(bound.list->item(row)->text().toStdString());
+            }
+        }
+    }
     return entry;
 }
 
@@ -424,7 +430,7 @@ void Form1::ViewReadme() {
 
 template <typename Widget>
 Widget* Form1::Control(const char* name) const {
-    return findChild<Widget*>(QString::fromUtf8(name));
+    return RequiredControl<Widget>(*this, name);
 }
 
 }  // namespace kestavon

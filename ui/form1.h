@@ -5,9 +5,12 @@
 // Every control carries its own name as its objectName ("Text1", "Combo1",
 // "Frame2", ...), as do the menus and their entries ("gencam", "mnuexit").
 // The state of the window lives in the controls alone; Generate Campaign
-// reads it into a CampaignEntry whichever panel shows.
+// reads it into a CampaignEntry whichever panel shows, through the binding
+// table of entry_fields.h. Every control the code uses is found when the
+// window is built: a missing one stops the window with its name.
 #pragma once
 
+#include "bound_fields.h"
 #include "campaign_entry.h"
 #include "document_opener.h"
 #include "file_chooser.h"
@@ -18,12 +21,12 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <array>
+
 namespace kestavon {
 
 class Form2;
 class UnwrittenChanges;
-struct ControlSpec;
-struct EntryListSpec;
 struct PanelSwitchSpec;
 
 class Form1 final : public QMainWindow {
@@ -60,9 +63,9 @@ private:
     void Load();
 
     void Run(Form1Command command);
-    void SwitchPanels(const PanelSwitchSpec& press);
+    void SwitchPanels(const PanelSwitchSpec& press, QWidget* show_button, QWidget* hide_button);
     void ChooseCampaign();
-    void AddToList(const EntryListSpec& list);
+    void AddToList(const BoundField& list);
     CampaignEntry ReadEntry() const;
     void Exit();
     void ShowProgramInformation();
@@ -74,6 +77,8 @@ private:
     ToolkitServices& services_;
     DocumentOpener opener_;
     FileChooser chooser_;
+    BoundFields fields_;
+    std::array<QWidget*, 3> panels_{};
     // The about box is a window of its own, without a parent, so that it
     // stays open when the main window is closed from its title bar.
     QPointer<Form2> about_box_;

@@ -5,6 +5,8 @@
 
 #include <cstddef>
 #include <iterator>
+#include <stdexcept>
+#include <string_view>
 
 namespace kestavon {
 
@@ -102,5 +104,16 @@ inline constexpr ControlSpec kRows[] = {
 }  // namespace form1_controls_table
 
 inline constexpr const auto& kForm1Controls = form1_controls_table::kRows;
+
+// The row of the control of that name. Used in a constant, a name the table
+// lacks stops the build.
+constexpr const ControlSpec& Form1Control(std::string_view name) {
+    for (const ControlSpec& row : kForm1Controls) {
+        if (name == row.name) {
+            return row;
+        }
+    }
+    throw std::invalid_argument("Form1 has no control of that name");
+}
 
 }  // namespace kestavon

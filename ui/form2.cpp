@@ -5,6 +5,7 @@
 #include "form2_controls.h"
 #include "form_controls.h"
 #include "kestavon_version.h"
+#include "required_control.h"
 #include "screen_centring.h"
 #include "twips.h"
 #include "window_font.h"
@@ -42,6 +43,7 @@ QWidget* MakeControl(const Form2ControlSpec& row, QWidget* parent) {
         image->setAlignment(Qt::AlignCenter);
         image->setPixmap(
             ApplicationIcon().pixmap(QSize(kForm2ImagePixels, kForm2ImagePixels)));
+        image->setAccessibleName(QStringLiteral("Kestavon icon"));
         return image;
     }
     case Form2ControlKind::Label:
@@ -110,7 +112,7 @@ void Form2::Load() {
 
 template <typename Widget>
 Widget* Form2::Control(const char* name) const {
-    return findChild<Widget*>(QString::fromUtf8(name));
+    return RequiredControl<Widget>(*this, name);
 }
 
 }  // namespace kestavon

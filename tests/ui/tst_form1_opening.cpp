@@ -217,22 +217,23 @@ void TestForm1Opening::valuesLongerThanTheirBoxesAreCut() {
                           "Combo1=Sopwith Camel F.1 of No. 70 Squadron", "Combo2=",
                           "List2=A pilot name much longer than any box shows",
                           "List1=ok.mis|much_too_long_n|also_far_too_lo"}));
+    // One warning names every value cut, by its label and as it stood in the
+    // file; the skill that is not offered has a warning of its own.
     QCOMPARE(form.services.messages,
              QList<RecordedMessage>({
-                 {"\"Campaign Name\" in " + path +
-                      " is longer than its box holds; only its first 30 characters were taken.",
-                  48},
-                 {"\"Allegiance\" in " + path +
-                      " is longer than its box holds; only its first 1 characters were taken.",
+                 {"These values in " + path +
+                      " are longer than their boxes hold and were cut to fit:\n"
+                      "Campaign Name: \"The Longest Day of the Whole Campaign\", of which the "
+                      "first 30 characters were kept.\n"
+                      "Allegiance: \"12\", of which the first character was kept.\n"
+                      "Mission Filename: \"much_too_long_name.mis\", of which the first 15 "
+                      "characters were kept.\n"
+                      "Mission Filename: \"also_far_too_long.mis\", of which the first 15 "
+                      "characters were kept.\n"
+                      "Save As: \"a_long_campaign_file\", of which the first 15 characters "
+                      "were kept.",
                   48},
                  {"\"Skill\" in " + path + " is \"4\", which its box does not offer; nothing is chosen.",
-                  48},
-                 {"\"Save As\" in " + path +
-                      " is longer than its box holds; only its first 15 characters were taken.",
-                  48},
-                 {"Some \"Mission Filename\" entries in " + path +
-                      " are longer than their box holds; only the first 15 characters of each "
-                      "were taken.",
                   48},
              }));
 }

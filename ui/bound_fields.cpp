@@ -1,0 +1,62 @@
+#include "bound_fields.h"
+
+#include "required_control.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QString>
+#include <QWidget>
+
+namespace kestavon {
+
+BoundFields BindEntryFields(const QWidget& window) {
+    BoundFields bound;
+    for (const EntryField& field : kEntryFields) {
+        BoundField controls{&field, nullptr, nullptr, nullptr, nullptr, nullptr};
+        switch (field.kind) {
+        case ControlKind::TextBox:
+            controls.text_box = RequiredControl<QLineEdit>(window, field.control);
+            break;
+        case ControlKind::EditableCombo:
+        case ControlKind::DropDownList:
+            controls.combo = RequiredControl<QComboBox>(window, field.control);
+            break;
+        case ControlKind::ListBox:
+            controls.list = RequiredControl<QListWidget>(window, field.control);
+            controls.item_box = RequiredControl<QLineEdit>(window, field.item_box);
+            controls.add_button = RequiredControl<QPushButton>(window, field.add_button);
+            break;
+        case ControlKind::CommandButton:
+        case ControlKind::Frame:
+        case ControlKind::Label:
+            break;
+        }
+        bound.push_back(controls);
+    }
+    return bound;
+}
+
+void NameForScreenReaders(const BoundFields& fields) {
+    for (const BoundField& bound : fields) {
+        const QString name = QString::fromUtf8(bound.field->label);
+        if (bound.text_box) {
+            bound.text_box->setAccessibleName(name);
+        }
+        if (bound.combo) {
+            bound.combo->setAccessibleName(name);
+            bound.combo->view()->setAccessibleName(name);
+            if (QLineEdit* edit_field = bound.combo->lineEdit()) {
+                edit_field->setAccessibleName(name);
+            }
+        }
+        if (bound.list) {
+            bound.list->setAccessibleName(name);
+            bound.item_box->setAccessibleName(QString::fromUtf8(bound.field->item_label));
+        }
+    }
+}
+
+}  // namespace kestavon

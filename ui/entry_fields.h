@@ -1,0 +1,111 @@
+// The binding of each value of a CampaignEntry to the control of Form1 that
+// holds it: one table, walked by everything that crosses between the entry
+// and the window. Generate Campaign reads the entry through it; opening a
+// campaign file fills the controls through it and names the values it cuts;
+// the controls take their names for screen readers from it; the two lists
+// take their Add to List buttons and editing rules from it.
+//
+// Adding a value to the window is one row here plus its control (and its
+// label) in form1_controls.h. A row names its controls; their kinds, label
+// words and length limits come from that table, and a name it lacks, or a
+// control of the wrong kind, stops the build.
+#pragma once
+
+#include "campaign_entry.h"
+#include "form1_controls.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace kestavon {
+
+struct EntryField {
+    // The member of the entry: one text, or a list of texts (the other is
+    // null).
+    std::string CampaignEntry::*text;
+    std::vector<std::string> CampaignEntry::*items;
+
+    // The control that holds it: a text box or combo box for a text, a list
+    // box for a list; and the kind of that control, which says how a value
+    // that does not fit is told. A text box or an editable combo box takes
+    // the first `limit` characters of a longer value, with a warning that
+    // names the field and the value; a drop-down list chooses nothing for a
+    // value it does not offer, with a warning. An empty text is told by
+    // Generate Campaign, which checks the values it needs.
+    const char* control;
+    ControlKind kind;
+
+    // The words that name the field to the user and to screen readers: its
+    // label's caption; a list has a name of its own.
+    const char* label;
+
+    // Characters a text, or an item of a list, may have; 0: no limit.
+    int limit;
+
+    // A list is built from a box beside it, whose label names each item and
+    // whose limit is that of the items, with an Add to List button that warns
+    // when the box is empty. Null for a text.
+    const char* item_box;
+    const char* item_label;
+    const char* add_button;
+    const char* empty_warning;
+};
+
+namespace entry_fields_table {
+
+constexpr const ControlSpec& OfKind(const char* name, ControlKind kind) {
+    const ControlSpec& row = Form1Control(name);
+    if (row.kind != kind) {
+        throw std::invalid_argument("the control is not of the kind its field needs");
+    }
+    return row;
+}
+
+constexpr EntryField Text(std::string CampaignEntry::*member, const char* control,
+                          const char* label) {
+    const ControlSpec& row = Form1Control(control);
+    if (row.kind != ControlKind::TextBox && row.kind != ControlKind::EditableCombo &&
+        row.kind != ControlKind::DropDownList) {
+        throw std::invalid_argument("a text is held by a text box or a combo box");
+    }
+    return {member,   nullptr,  row.name, row.kind, OfKind(label, ControlKind::Label).caption,
+            row.max_length, nullptr, nullptr, nullptr, nullptr};
+}
+
+constexpr EntryField List(std::vector<std::string> CampaignEntry::*member, const char* list,
+                          const char* name, const char* item_box, const char* item_label,
+                          const char* add_button, const char* empty_warning) {
+    const ControlSpec& box = OfKind(item_box, ControlKind::TextBox);
+    return {nullptr,
+            member,
+            OfKind(list, ControlKind::ListBox).name,
+            ControlKind::ListBox,
+            name,
+            box.max_length,
+            box.name,
+            OfKind(item_label, ControlKind::Label).caption,
+            OfKind(add_button, ControlKind::CommandButton).name,
+            empty_warning};
+}
+
+// In the order the Tab key visits them.
+inline constexpr EntryField kRows[] = {
+    Text(&CampaignEntry::campaign_name, "Text1", "Label1"),
+    Text(&CampaignEntry::next_campaign, "Text4", "Label13"),
+    Text(&CampaignEntry::allegiance, "Text3", "Label2"),
+    Text(&CampaignEntry::aircraft, "Combo1", "Label10"),
+    Text(&CampaignEntry::skill, "Combo2", "Label16"),
+    List(&CampaignEntry::pilot_names, "List2", "Pilot list", "Text5", "Label17", "Command6",
+         "You must enter a player name!"),
+    List(&CampaignEntry::mission_files, "List1", "Mission list", "Text2", "Label3", "Command2",
+         "You must enter a mission filename!"),
+    Text(&CampaignEntry::save_as, "Text50", "Label8"),
+    Text(&CampaignEntry::owner, "Text51", "Label9"),
+};
+
+}  // namespace entry_fields_table
+
+inline constexpr const auto& kEntryFields = entry_fields_table::kRows;
+
+}  // namespace kestavon
