@@ -136,14 +136,15 @@ std::optional<std::string> Generate(const CampaignEntry& entry, ToolkitServices&
 
 }  // namespace
 
-void GenerateCampaign(const CampaignEntry& entry, ToolkitServices& services) {
+bool GenerateCampaign(const CampaignEntry& entry, ToolkitServices& services) {
     const std::optional<std::string> failure = Generate(entry, services);
-    if (!failure) return;
+    if (!failure) return true;
     // The stop note comes first, as it always has; the reason follows it
     // in the same box when no warning has given it already.
     std::string note(kTrouble);
     if (!failure->empty()) note += "\n" + *failure;
     services.ShowMessage(note, MessageStyle::Stop);
+    return false;
 }
 
 }  // namespace kestavon

@@ -8,6 +8,8 @@
 
 namespace kestavon {
 
-void GenerateCampaign(const CampaignEntry& entry, ToolkitServices& services);
+// True when the campaign file was written; false when the command stopped
+// before writing or the write failed, which the user has then been told.
+bool GenerateCampaign(const CampaignEntry& entry, ToolkitServices& services);
 
 }  // namespace kestavon

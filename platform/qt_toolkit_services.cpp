@@ -2,6 +2,7 @@
 
 #include "application_icon.h"
 #include "kestavon_version.h"
+#include "message_box_text.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,32 +25,29 @@ QMessageBox::Icon IconFor(MessageStyle style) {
     return QMessageBox::NoIcon;
 }
 
-// Joins the characters of every run without a blank with word joiners, which
-// are not drawn: the box then breaks its text only at blanks, and grows wide
-// enough (up to the screen's width) to show a path on one line, instead of
-// breaking it at a slash or after a drive's colon.
-QString WithWholeWords(const QString& text) {
-    const QChar word_joiner(0x2060);
-    QString joined;
-    joined.reserve(text.size() * 2);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        joined += text[i];
-        const bool inside_run = i + 1 < text.size() && !text[i].isSpace() &&
-                                !text[i + 1].isSpace() && !text[i].isHighSurrogate();
-        if (inside_run) joined += word_joiner;
-    }
-    return joined;
-}
-
 }  // namespace
 
-void QtToolkitServices::ShowMessage(const std::string& prompt, MessageStyle style) {
+// A box over whichever window is active, or over the owner when none is,
+// captioned with the application title; returns the button chosen.
+int QtToolkitServices::Ask(QMessageBox::Icon icon, const std::string& text,
+                           QMessageBox::StandardButtons buttons,
+                           QMessageBox::StandardButton default_button) const {
     QWidget* over = QApplication::activeWindow();
     if (!over) over = owner_;
-    QMessageBox box(IconFor(style), QString::fromUtf8(kApplicationTitle),
-                    WithWholeWords(QString::fromStdString(prompt)), QMessageBox::Ok, over);
+    QMessageBox box(icon, QString::fromUtf8(kApplicationTitle), QString(), buttons, over);
     box.setWindowIcon(ApplicationIcon());
-    box.exec();
+    box.setDefaultButton(default_button);
+    SetTextBrokenAtBlanks(box, QString::fromStdString(text));
+    return box.exec();
+}
+
+void QtToolkitServices::ShowMessage(const std::string& prompt, MessageStyle style) {
+    Ask(IconFor(style), prompt, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+bool QtToolkitServices::ConfirmDiscard(const std::string& question) {
+    return Ask(QMessageBox::Warning, question, QMessageBox::Discard | QMessageBox::Cancel,
+               QMessageBox::Cancel) == QMessageBox::Discard;
 }
 
 std::string QtToolkitServices::ApplicationFolder() const {

@@ -1,9 +1,11 @@
 // The toolkit services as Qt gives them: a modal QMessageBox for every note
-// to the user and the executable's folder as the application folder.
+// to the user and every question, and the executable's folder as the
+// application folder.
 #pragma once
 
 #include "toolkit_services.h"
 
+#include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
 
@@ -19,6 +21,10 @@ public:
     // never inside a path.
     void ShowMessage(const std::string& prompt, MessageStyle style) override;
 
+    // The same kind of box with the warning icon and the buttons Discard and
+    // Cancel, which is the default and the one Escape presses.
+    bool ConfirmDiscard(const std::string& question) override;
+
     // The folder of the running executable, with native separators.
     std::string ApplicationFolder() const override;
 
@@ -27,6 +33,9 @@ public:
     void SetOwner(QWidget* owner) { owner_ = owner; }
 
 private:
+    int Ask(QMessageBox::Icon icon, const std::string& text, QMessageBox::StandardButtons buttons,
+            QMessageBox::StandardButton default_button) const;
+
     QPointer<QWidget> owner_;
 };
 

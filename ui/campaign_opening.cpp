@@ -97,19 +97,20 @@ private:
 
 }  // namespace
 
-void OpenCampaignFile(const BoundFields& fields, const QString& path, ToolkitServices& services) {
+bool OpenCampaignFile(const BoundFields& fields, const QString& path, ToolkitServices& services) {
     const QString shown = QDir::toNativeSeparators(path);
     const std::filesystem::path file = std::filesystem::u8path(shown.toStdString());
     const CampaignReadOutcome outcome = ReadCampaignFile(file);
     if (!outcome.read()) {
         services.ShowMessage(CampaignReadFailure(file, outcome), MessageStyle::Warning);
-        return;
+        return false;
     }
     Filler filler(shown);
     filler.Fill(fields, outcome.entry);
     for (const QString& warning : filler.Warnings()) {
         services.ShowMessage(warning.toStdString(), MessageStyle::Warning);
     }
+    return true;
 }
 
 }  // namespace kestavon

@@ -17,7 +17,8 @@ namespace kestavon {
 // (a list item: than the box it is typed into) is cut to the box's limit;
 // one warning names every value cut, by its field's label, as it stood in
 // the file. A skill that the Skill box does not offer leaves no skill
-// chosen, with a warning.
-void OpenCampaignFile(const BoundFields& fields, const QString& path, ToolkitServices& services);
+// chosen, with a warning. True when the file was read and the controls
+// filled.
+bool OpenCampaignFile(const BoundFields& fields, const QString& path, ToolkitServices& services);
 
 }  // namespace kestavon

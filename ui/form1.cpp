@@ -17,10 +17,12 @@
 #include "screen_centring.h"
 #include "single_line_validator.h"
 #include "twips.h"
+#include "unwritten_changes.h"
 #include "window_font.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QColor>
 #include <QComboBox>
 #include <QDir>
@@ -154,10 +156,13 @@ Form1::Form1(ToolkitServices& services, DocumentOpener opener, FileChooser choos
     FitCaptions(*this);
     ConnectButtons();
     MakeListsEditable();
-    AcceptCampaignDrops(*this, [this](const QString& path) { OpenCampaign(path); });
+    AcceptCampaignDrops(*this, [this](const QString& path) {
+        if (changes_->MayDiscard(services_)) OpenCampaign(path);
+    });
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     Control<QWidget>("Text1")->setFocus();
     Load();
+    changes_ = new UnwrittenChanges(*this);
 }
 
 Form1::~Form1() { delete about_box_; }
@@ -272,7 +277,7 @@ void Form1::Run(Form1Command command) {
         ChooseCampaign();
         break;
     case Form1Command::GenerateCampaign:
-        GenerateCampaign(ReadEntry(), services_);
+        if (GenerateCampaign(ReadEntry(), services_)) changes_->Clear();
         break;
     case Form1Command::Exit:
         Exit();
@@ -298,7 +303,9 @@ void Form1::SwitchPanels(const PanelSwitchSpec& press, QWidget* show_button,
     hide_button->setVisible(press.hide_button_visible);
 }
 
-void Form1::OpenCampaign(const QString& path) { OpenCampaignFile(fields_, path, services_); }
+void Form1::OpenCampaign(const QString& path) {
+    if (OpenCampaignFile(fields_, path, services_)) changes_->Clear();
+}
 
 void Form1::OpenFromCommandLine(const QStringList& campaigns) {
     if (campaigns.isEmpty()) {
@@ -313,8 +320,12 @@ void Form1::OpenFromCommandLine(const QStringList& campaigns) {
     }
 }
 
-// The dialog starts in the Campaigns folder, where Generate Campaign writes.
+// Changes not yet written are asked about before the dialog shows. The
+// dialog starts in the Campaigns folder, where Generate Campaign writes.
 void Form1::ChooseCampaign() {
+    if (!changes_->MayDiscard(services_)) {
+        return;
+    }
     const QDir campaigns(
         QDir::fromNativeSeparators(QString::fromStdString(services_.ApplicationFolder())) +
         QStringLiteral("/Campaigns"));
@@ -355,8 +366,21 @@ CampaignEntry Form1::ReadEntry() const {
 }
 
 // Ends the program: quitting closes every window at once, the about box
-// too, and leaves the event loop; nothing is asked or kept.
-void Form1::Exit() { QCoreApplication::quit(); }
+// too, and leaves the event loop. Changes not yet written are asked about
+// first; once discarded, the window's own close asks no more.
+void Form1::Exit() {
+    if (!changes_->MayDiscard(services_)) {
+        return;
+    }
+    changes_->Clear();
+    QCoreApplication::quit();
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+    if (!changes_->MayDiscard(services_)) {
+        event->ignore();
+    }
+}
 
 // One about box: shown beside the main window without waiting for it, and
 // brought to the front, not built again, while it is open.

@@ -26,6 +26,7 @@
 namespace kestavon {
 
 class Form2;
+class UnwrittenChanges;
 struct PanelSwitchSpec;
 
 class Form1 final : public QMainWindow {
@@ -41,13 +42,18 @@ public:
 
     // Fills the window from the campaign file at `path` (see
     // campaign_opening.h); a file that cannot be opened changes nothing and
-    // is reported.
+    // is reported. A window filled from a file holds no unwritten changes.
     void OpenCampaign(const QString& path);
 
     // Opens the campaign file named on the command line, if any: the first
     // of `campaigns` (see command_line.h). Kestavon opens one file at a
     // time, and says so when given more.
     void OpenFromCommandLine(const QStringList& campaigns);
+
+protected:
+    // Closing the window from its title bar asks first when it holds
+    // changes not yet written; the user may keep the window open.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void BuildControls();
@@ -76,6 +82,7 @@ private:
     // The about box is a window of its own, without a parent, so that it
     // stays open when the main window is closed from its title bar.
     QPointer<Form2> about_box_;
+    UnwrittenChanges* changes_ = nullptr;
 };
 
 }  // namespace kestavon

@@ -39,6 +39,10 @@ public:
     void ShowMessage(const std::string& prompt, MessageStyle style) override {
         boxes.emplace_back(prompt, style);
     }
+    bool ConfirmDiscard(const std::string& question) override {
+        ADD_FAILURE() << "Generate Campaign asked: " << question;
+        return false;
+    }
     std::string ApplicationFolder() const override { return folder_; }
 
     std::vector<Box> boxes;
@@ -80,9 +84,11 @@ protected:
 
     std::vector<Box> Run(const CampaignEntry& entry) {
         RecordingServices services(app_.path().string());
-        GenerateCampaign(entry, services);
+        written_ = GenerateCampaign(entry, services);
         return services.boxes;
     }
+
+    bool written_ = false;  // what the last Run's command answered
 
     TemporaryFolder app_;
     const std::filesystem::path campaigns_ = app_ / "Campaigns";
@@ -102,6 +108,7 @@ TEST_F(GenerateCampaignTest, OnlyFileNameWarnsThenWritesEmptyValues) {
 
 TEST_F(GenerateCampaignTest, FilledEntryShowsOnlyWhereTheFileIs) {
     EXPECT_EQ(Run(FilledEntry()), std::vector<Box>{Located(campaigns_ / "bob.cmg")});
+    EXPECT_TRUE(written_);
     EXPECT_EQ(ReadBytes(campaigns_ / "bob.cmg"), Fixture("filled.cmg"));
 }
 
@@ -200,6 +207,7 @@ TEST_P(ReasonTest, StopNoteTellsTheReason) {
         }
     }
     EXPECT_EQ(boxes, std::vector<Box>{Trouble(reason)});
+    EXPECT_FALSE(written_);
     if (!before.empty()) {
         EXPECT_EQ(ReadBytes(bob), before);
     }

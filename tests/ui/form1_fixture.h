@@ -9,10 +9,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDropEvent>
 #include <QEvent>
+#include <QMimeData>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
+#include <QUrl>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -59,6 +64,35 @@ struct Form1Fixture {
     QString chosen;                    // empty: the user cancels the dialog
     std::unique_ptr<Form1> window;
 };
+
+// Runs the event loop, as the program does, with one action queued, and
+// gives the loop's exit code: 0 when the program ended by itself.
+inline int RunProgramWith(const std::function<void()>& action) {
+    QTimer::singleShot(0, action);
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    watchdog.start(10000);
+    return QCoreApplication::exec();
+}
+
+// Drags the file onto `target` and drops it there, and lets the window open
+// it; true when the drop was taken.
+inline bool DropFile(QWidget* target, const QString& path) {
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    data.setText(QUrl::fromLocalFile(path).toString());
+    const QPointF at(target->width() / 2.0, target->height() / 2.0);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted()) {
+        return false;
+    }
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &drop);
+    QCoreApplication::processEvents();
+    return drop.isAccepted();
+}
 
 // The top-level windows still alive, for a test's cleanup to show that none
 // leaked: after each test there should be none.

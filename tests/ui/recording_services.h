@@ -1,5 +1,6 @@
-// Toolkit services for window tests: every message box is recorded instead
-// of shown, and the application folder is whatever the test says.
+// Toolkit services for window tests: every message box and every question is
+// recorded instead of shown, a question is answered as the test says, and
+// the application folder is whatever the test says.
 #pragma once
 
 #include "toolkit_services.h"
@@ -7,6 +8,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 
 #include <string>
 #include <utility>
@@ -24,9 +26,16 @@ public:
         messages.append({QString::fromStdString(prompt), static_cast<int>(style)});
     }
 
+    bool ConfirmDiscard(const std::string& question) override {
+        questions.append(QString::fromStdString(question));
+        return discard;
+    }
+
     std::string ApplicationFolder() const override { return application_folder_; }
 
     QList<RecordedMessage> messages;
+    QStringList questions;
+    bool discard = true;  // the answer to every question: Discard, or Cancel
 
 private:
     std::string application_folder_;

@@ -16,9 +16,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
-
-#include <functional>
 
 using namespace kestavon;
 
@@ -33,17 +30,6 @@ QList<QWidget*> AboutBoxes() {
         }
     }
     return boxes;
-}
-
-// Runs the event loop, as the program does, with one action queued, and
-// gives the loop's exit code: 0 when the program ended by itself.
-int RunProgramWith(const std::function<void()>& action) {
-    QTimer::singleShot(0, action);
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-    watchdog.start(10000);
-    return QCoreApplication::exec();
 }
 
 void WriteFile(const QString& path) {
@@ -136,6 +122,7 @@ void TestForm1Menus::exit() {
     QVERIFY(!form.window->isVisible());
     QVERIFY(AboutBoxes().isEmpty());
     QVERIFY(form.services.messages.isEmpty());
+    QCOMPARE(form.services.questions.size(), 1);  // answered Discard
 }
 
 // Closing the main window from its title bar closes it alone; the program

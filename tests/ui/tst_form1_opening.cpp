@@ -11,14 +11,11 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QDropEvent>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMimeData>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QUrl>
 
 #include <filesystem>
 
@@ -84,24 +81,6 @@ struct Folders {
     QTemporaryDir program;
     QTemporaryDir elsewhere;
 };
-
-// Drags the file onto `target` and drops it there; true when the drop was
-// taken.
-bool DropFile(QWidget* target, const QString& path) {
-    QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(path)});
-    data.setText(QUrl::fromLocalFile(path).toString());
-    const QPointF at(target->width() / 2.0, target->height() / 2.0);
-    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &enter);
-    if (!enter.isAccepted()) {
-        return false;
-    }
-    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &drop);
-    QCoreApplication::processEvents();
-    return drop.isAccepted();
-}
 
 // What the simulator reads from the campaign file at `path`, by the
 // platform's rules: "section/key=value" for each key of a campaign file that

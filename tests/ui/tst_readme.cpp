@@ -120,6 +120,9 @@ void TestReadme::guideExplains_data() {
         // where the file goes; opening and editing
         "Campaigns\\<Save As>.cmg", "Open Campaign...", "Ctrl+O", "Delete", "Ctrl+Up", "Ctrl+Down",
         "F2", "Move Up", "Move Down",
+        // work not yet written
+        "The campaign in this window has changes that are not yet written to a campaign file. "
+        "Discard the changes?",
         // the limits and the characters
         "19 pilots", "51 missions", "Windows-1252", "\\ / : * ? \" < > |",
         "CON, PRN, AUX, NUL, COM1 to COM9 and LPT1 to LPT9", QString::fromUtf8("owner=J\u00fcrgen"),

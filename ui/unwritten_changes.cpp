@@ -1,0 +1,42 @@
+#include "unwritten_changes.h"
+
+#include <QAbstractItemModel>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QWidget>
+
+namespace kestavon {
+
+namespace {
+
+const char kDiscardQuestion[] =
+    "The campaign in this window has changes that are not yet written to a campaign file. "
+    "Discard the changes?";
+
+}  // namespace
+
+UnwrittenChanges::UnwrittenChanges(QWidget& window) : QObject(&window) {
+    const auto note = [this] { any_ = true; };
+    // The boxes of editable combo boxes are among these.
+    for (QLineEdit* box : window.findChildren<QLineEdit*>()) {
+        connect(box, &QLineEdit::textChanged, this, note);
+    }
+    for (QComboBox* combo : window.findChildren<QComboBox*>()) {
+        connect(combo, &QComboBox::currentIndexChanged, this, note);
+    }
+    for (QListWidget* list : window.findChildren<QListWidget*>()) {
+        const QAbstractItemModel* items = list->model();
+        connect(items, &QAbstractItemModel::rowsInserted, this, note);
+        connect(items, &QAbstractItemModel::rowsRemoved, this, note);
+        connect(items, &QAbstractItemModel::rowsMoved, this, note);
+        connect(items, &QAbstractItemModel::dataChanged, this, note);
+        connect(items, &QAbstractItemModel::modelReset, this, note);
+    }
+}
+
+bool UnwrittenChanges::MayDiscard(ToolkitServices& services) const {
+    return !any_ || services.ConfirmDiscard(kDiscardQuestion);
+}
+
+}  // namespace kestavon
