@@ -64,7 +64,8 @@ bool SystemCodePageStores(char32_t cp) {
     const int length = WideCharToMultiByte(code_page, 0, wide.data(), static_cast<int>(wide.size()),
                                            bytes, sizeof bytes, nullptr, &used_default);
     // A character that becomes "?" counts as lost however the table got there.
-    return length > 0 && !used_default && (cp == '?' || std::string_view(bytes, length) != "?");
+    return length > 0 && !used_default &&
+           (cp == '?' || std::string_view(bytes, static_cast<std::size_t>(length)) != "?");
 }
 
 int SystemCodePageNumber() { return static_cast<int>(GetACP()); }
