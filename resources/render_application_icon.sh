@@ -1,6 +1,8 @@
 #!/bin/sh
 # Renders application_icon.svg into the images the program carries:
-#   application_icon_16.png, _32.png, _48.png  the windows' icon (Qt resource)
+#   application_icon_16.png, _32.png, _48.png  the windows' icon
+#   application_icon_16.xpm, _32.xpm, _48.xpm  the same images as C++ source,
+#                                              compiled into the program
 #   application_icon.ico                       the executable's icon on Windows,
 #                                              16, 32 and 48 pixels at 4, 8 and
 #                                              24 bits per pixel, nine images
@@ -22,6 +24,38 @@ done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+# Writes an image as XPM, the C++ source the program compiles in and Qt
+# reads without an image decoder library: every colour exactly as the PNG
+# holds it (convert's own XPM writer reduces the colours), a clear pixel as
+# None, the array named after the image.
+write_xpm() {  # png size
+    convert "$1" -depth 8 rgba:- | od -An -v -tu1 -w4 | awk -v size="$2" -v name="application_icon_$2" '
+        BEGIN { count = 0; chars = ".#abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789+@$%&*=-;:>,<1/()[]{}!~^|" }
+        {
+            if ($4 == 0) key = "None"
+            else if ($4 == 255) key = sprintf("#%02X%02X%02X", $1, $2, $3)
+            else { print "write_xpm: a pixel is neither clear nor opaque" > "/dev/stderr"; failed = 1; exit 1 }
+            if (!(key in index_of)) { index_of[key] = count; colour[count++] = key }
+            pixel[n++] = index_of[key]
+        }
+        END {
+            if (failed) exit 1
+            k = length(chars)
+            width = count <= k ? 1 : 2
+            for (i = 0; i < count; ++i)
+                code[i] = width == 1 ? substr(chars, i + 1, 1) : substr(chars, int(i / k) + 1, 1) substr(chars, i % k + 1, 1)
+            printf "/* XPM */\nstatic const char* const %s[] = {\n", name
+            printf "\"%d %d %d %d\",\n", size, size, count, width
+            for (i = 0; i < count; ++i) printf "\"%s c %s\",\n", code[i], colour[i]
+            for (y = 0; y < size; ++y) {
+                line = ""
+                for (x = 0; x < size; ++x) line = line code[pixel[y * size + x]]
+                printf "\"%s\"%s\n", line, y < size - 1 ? "," : ""
+            }
+            print "};"
+        }'
+}
+
 ico_args=""
 for size in $sizes; do
     rsvg-convert -w "$size" -h "$size" "$here/application_icon.svg" -o "$work/smooth_$size.png"
@@ -30,6 +64,7 @@ for size in $sizes; do
     # fully clear. The Qt resource gets the very same image.
     convert "$work/smooth_$size.png" -channel A -threshold 50% +channel \
         -strip -define png:exclude-chunks=date,time "PNG32:$here/application_icon_$size.png"
+    write_xpm "$here/application_icon_$size.png" "$size" >"$here/application_icon_$size.xpm"
     # icotool silently picks a deeper format when an image has more colours
     # than the requested depth holds, so the colours are reduced first.
     convert "$here/application_icon_$size.png" +dither -colors 16 "PNG32:$work/4bpp_$size.png"

@@ -1,6 +1,7 @@
 // The program's icon: the Windows icon file holds its nine images, 16, 32
 // and 48 pixels at 4, 8 and 24 bits per pixel, and they show the same
-// picture as the icon the windows carry.
+// picture as the rendered PNG images, which the icon the windows carry
+// reproduces pixel for pixel.
 
 #include "application_icon.h"
 
@@ -18,6 +19,17 @@
 namespace {
 
 const QString kIconFile = QStringLiteral(KESTAVON_ICON_FILE);
+
+// The image of one size as rendered from the picture.
+QImage RenderedImage(int size) {
+    const QString path =
+        QStringLiteral(KESTAVON_ICON_IMAGE_FOLDER "/application_icon_%1.png").arg(size);
+    QImage image(path);
+    if (image.isNull()) {
+        qFatal("cannot read %s", qPrintable(path));
+    }
+    return image;
+}
 
 constexpr int kDirectoryHeaderBytes = 6;
 constexpr int kDirectoryEntryBytes = 16;
@@ -181,15 +193,15 @@ void TestApplicationIcon::iconFileImages() {
     QVERIFY2(!colours.isNull(), qPrintable(reader.errorString()));
     QCOMPARE(colours.size(), QSize(size, size));
 
-    const QImage shown = Argb(QImage(kestavon::ApplicationIconImagePath(size)));
+    const QImage shown = Argb(RenderedImage(size));
     QCOMPARE(shown.size(), QSize(size, size));
     const int distance = Distance(bytes, listed, colours, shown);
     QVERIFY2(distance <= tolerance, qPrintable(QStringLiteral("%1 apart").arg(distance)));
 }
 
-// The windows' icon has the three sizes, each drawn from its own image and
-// not scaled from another; a clear corner and an opaque middle show the
-// picture's shape survived.
+// The windows' icon has the three sizes, each the rendered image pixel for
+// pixel and not scaled from another; a clear corner and an opaque middle
+// show the picture's shape survived.
 void TestApplicationIcon::windowIconSizes() {
     const QIcon icon = kestavon::ApplicationIcon();
     QCOMPARE(icon.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}}));
@@ -197,8 +209,7 @@ void TestApplicationIcon::windowIconSizes() {
         const QImage image = icon.pixmap(QSize(size, size), 1.0)
                                  .toImage()
                                  .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        QCOMPARE(image, QImage(kestavon::ApplicationIconImagePath(size))
-                            .convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        QCOMPARE(image, RenderedImage(size).convertToFormat(QImage::Format_ARGB32_Premultiplied));
         QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
         QCOMPARE(qAlpha(image.pixel(size / 2, size / 2)), 255);
     }

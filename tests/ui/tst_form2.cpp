@@ -72,8 +72,8 @@ QImage Pixels(const QPixmap& pixmap) {
     return pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-QImage Pixels(const QString& path) {
-    return QImage(path).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+QImage Pixels(const QImage& image) {
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 // The outer frame's offset from the position that centres it on its screen.
@@ -223,12 +223,12 @@ void TestForm2::image() {
 
     const QPixmap picture = image->pixmap();
     QCOMPARE(picture.deviceIndependentSize().toSize(), QSize(32, 32));
-    QCOMPARE(Pixels(picture), Pixels(kestavon::ApplicationIconImagePath(32)));
+    QCOMPARE(Pixels(picture), Pixels(kestavon::ApplicationIconImage(32)));
 
     const QIcon icon = open.box->windowIcon();
     for (const int size : {16, 32, 48}) {
         QCOMPARE(Pixels(icon.pixmap(QSize(size, size), 1.0)),
-                 Pixels(kestavon::ApplicationIconImagePath(size)));
+                 Pixels(kestavon::ApplicationIconImage(size)));
     }
 }
 

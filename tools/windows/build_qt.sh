@@ -16,9 +16,62 @@ source "$here/qt_location.sh"
 version=$windows_qt_version
 upstream="${version%%+*}"
 prefix=$windows_qt_prefix
+# What Qt is built with, beyond a static release build. Why the switches:
+qt_switches=(
+  # FEATURE_opengl=OFF alone leaves dynamic GL on, and the Windows platform
+  # plugin then does not compile.
+  -DINPUT_opengl=no
+  # The DirectWrite font database is not linked into the platform plugin; the
+  # GDI font database serves instead.
+  -DFEATURE_directwrite3=OFF -DFEATURE_direct2d=OFF
+  # Debian's source drops the Wintab headers.
+  -DFEATURE_tabletevent=OFF
+  # Modules Kestavon does not use, left out to save time.
+  -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_printsupport=OFF
+  -DFEATURE_dbus=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
+  # -Os for the whole of Qt: a window of a few dozen controls does not need
+  # Qt's code tuned for speed. A static Qt already compiles in function and
+  # data sections, which the program's link collects (gc-sections).
+  -DFEATURE_optimize_size=ON -DFEATURE_sha3_fast=OFF
+  # The FreeType font engine, an alternative to the GDI one that Kestavon
+  # never selects.
+  -DFEATURE_freetype=OFF
+  # Image-format plug-ins: the program reads PNG only, which Qt Gui reads
+  # without a plug-in.
+  -DFEATURE_gif=OFF -DFEATURE_ico=OFF -DFEATURE_jpeg=OFF
+  # Qt features no window of Kestavon (nor its Windows tests) uses; each is
+  # one that Qt's own sources guard, so leaving it out cannot break the build.
+  -DFEATURE_vulkan=OFF -DFEATURE_systemtrayicon=OFF -DFEATURE_sessionmanager=OFF
+  -DFEATURE_movie=OFF -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF
+  -DFEATURE_calendarwidget=OFF -DFEATURE_datetimeedit=OFF -DFEATURE_dial=OFF
+  -DFEATURE_lcdnumber=OFF -DFEATURE_mdiarea=OFF -DFEATURE_undoview=OFF
+  -DFEATURE_fontcombobox=OFF -DFEATURE_fontdialog=OFF -DFEATURE_colordialog=OFF
+  -DFEATURE_keysequenceedit=OFF -DFEATURE_splashscreen=OFF -DFEATURE_errormessage=OFF
+  -DFEATURE_textbrowser=OFF
+  # The same for parts that Qt links in even when a program never uses them,
+  # because its core classes refer to them: the built-in copy of the MIME
+  # database (Kestavon names its files by extension), style sheets, the
+  # graphics view and its effects (every widget asks for its proxy), gestures,
+  # dock widgets (every main window's layout provides for them), the ODF
+  # writer behind copying rich text, the Fusion style, table views (for the
+  # screen reader's table interface), and the Jalali and Islamic calendars.
+  -DFEATURE_mimetype_database=OFF -DFEATURE_style_stylesheet=OFF
+  -DFEATURE_graphicsview=OFF -DFEATURE_graphicseffect=OFF -DFEATURE_gestures=OFF
+  -DFEATURE_dockwidget=OFF -DFEATURE_textodfwriter=OFF -DFEATURE_style_fusion=OFF
+  -DFEATURE_tableview=OFF -DFEATURE_jalalicalendar=OFF -DFEATURE_islamiccivilcalendar=OFF
+  -DFEATURE_hijricalendar=OFF
+  # The Windows Vista style plug-in, which the program does not link.
+  -DFEATURE_style_windowsvista=OFF
+)
+# The finished build records its switches; a build with other switches is
+# replaced.
 if [ -f "$windows_qt_finished" ]; then
-  echo "Qt $upstream for Windows is already built in $prefix"
-  exit 0
+  if [ "$(cat "$windows_qt_finished")" = "$(printf '%s\n' "${qt_switches[@]}")" ]; then
+    echo "Qt $upstream for Windows is already built in $prefix"
+    exit 0
+  fi
+  echo "The Qt for Windows in $prefix was built with other switches; building it again"
+  rm -rf "$prefix"
 fi
 
 # apt-get source needs a deb-src entry for the suite the packages come from.
@@ -55,25 +108,6 @@ dpkg-source --no-check -x qt6-base_*.dsc source >/dev/null
 echo "Configuring (log: $work/configure.log)"
 export CMAKE_CXX_COMPILER_LAUNCHER="${CMAKE_CXX_COMPILER_LAUNCHER:-ccache}"
 command -v "$CMAKE_CXX_COMPILER_LAUNCHER" >/dev/null || unset CMAKE_CXX_COMPILER_LAUNCHER
-# Why the switches:
-#  INPUT_opengl=no      FEATURE_opengl=OFF alone leaves dynamic GL on, and the
-#                       Windows platform plugin then does not compile;
-#  directwrite3/direct2d the DirectWrite font database is not linked into the
-#                       platform plugin; the GDI font database serves instead;
-#  tabletevent          Debian's source drops the Wintab headers;
-#  sql ... xml          modules Kestavon does not use, left out to save time;
-#  optimize_size        -Os for the whole of Qt: a window of a few dozen
-#                       controls does not need Qt's code tuned for speed;
-#                       a static Qt already compiles in function and data
-#                       sections, which the program's link collects (gc-sections);
-#  freetype             the FreeType font engine, an alternative to the GDI one
-#                       that Kestavon never selects;
-#  gif ico jpeg         image-format plug-ins: the program reads PNG only,
-#                       which Qt Gui reads without a plug-in;
-#  vulkan ... textbrowser
-#                       Qt features no window of Kestavon (nor its Windows
-#                       tests) uses; each is one that Qt's own sources guard,
-#                       so leaving it out cannot break the build.
 cmake -G Ninja -S source -B build \
   -DCMAKE_TOOLCHAIN_FILE="$here/mingw-w64-x86_64.cmake" \
   -DCMAKE_BUILD_TYPE=Release \
@@ -82,22 +116,7 @@ cmake -G Ninja -S source -B build \
   -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
   -DBUILD_SHARED_LIBS=OFF \
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
-  -DINPUT_opengl=no \
-  -DFEATURE_directwrite3=OFF -DFEATURE_direct2d=OFF \
-  -DFEATURE_tabletevent=OFF \
-  -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_printsupport=OFF \
-  -DFEATURE_dbus=OFF -DFEATURE_concurrent=OFF \
-  -DFEATURE_xml=OFF \
-  -DFEATURE_optimize_size=ON \
-  -DFEATURE_freetype=OFF \
-  -DFEATURE_gif=OFF -DFEATURE_ico=OFF -DFEATURE_jpeg=OFF \
-  -DFEATURE_vulkan=OFF -DFEATURE_systemtrayicon=OFF -DFEATURE_sessionmanager=OFF \
-  -DFEATURE_movie=OFF -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF \
-  -DFEATURE_calendarwidget=OFF -DFEATURE_datetimeedit=OFF -DFEATURE_dial=OFF \
-  -DFEATURE_lcdnumber=OFF -DFEATURE_mdiarea=OFF -DFEATURE_undoview=OFF \
-  -DFEATURE_fontcombobox=OFF -DFEATURE_fontdialog=OFF -DFEATURE_colordialog=OFF \
-  -DFEATURE_keysequenceedit=OFF -DFEATURE_splashscreen=OFF -DFEATURE_errormessage=OFF \
-  -DFEATURE_textbrowser=OFF \
+  "${qt_switches[@]}" \
   >configure.log 2>&1 || { tail -n 30 configure.log >&2; echo "Configuring Qt failed; the whole log is $work/configure.log" >&2; exit 1; }
 
 echo "Building (log: $work/build.log)"
@@ -106,6 +125,6 @@ cmake --build build --parallel "$(nproc)" >build.log 2>&1 || { tail -n 30 build.
 cmake --install build >install.log 2>&1 || { tail -n 30 install.log >&2; echo "Installing Qt failed; the whole log is $work/install.log" >&2; exit 1; }
 echo "Built in $(( (SECONDS - started) / 60 )) minutes"
 
-touch "$windows_qt_finished"
+printf '%s\n' "${qt_switches[@]}" >"$windows_qt_finished"
 rm -rf "$work"
 echo "Qt $upstream for Windows is in $prefix"
