@@ -15,9 +15,6 @@
 #                                 waits until the box has closed
 #   open_about_box                picks About › Program Information and waits
 #                                 until the about box has the keyboard
-#   close_about_box               presses the about box's OK with the space
-#                                 bar (OK holds the focus; the box has no
-#                                 default button) and waits until it closes
 #   exit_from_menu                picks Main › Exit
 #
 # The windows are found here as X windows that the window manager gives the
@@ -126,11 +123,6 @@ open_about_box() {
   local box
   box=$(wait_for_window "About Kestavon\.\.\.") || return 1
   activate_window "$box"
-}
-
-close_about_box() {
-  xdotool key space
-  wait_for_no_window "About Kestavon\.\.\."
 }
 
 exit_from_menu() {

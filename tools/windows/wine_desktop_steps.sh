@@ -10,11 +10,16 @@
 #
 #   start_wine_desktop FOLDER LOG  starts a 1024 x 768 virtual screen with a
 #                                  German keyboard and on it Wine's desktop
-#                                  with FOLDER/kestavon.exe,
-#                                  Wine's messages going to LOG; the desktop's
-#                                  process, wine_desktop_pid, ends once every
-#                                  program in the desktop has ended
-#   wait_for_desktop_end           waits until it has (at most 30 s)
+#                                  with FOLDER/kestavon.exe, Wine's messages
+#                                  going to LOG; the desktop's process,
+#                                  wine_desktop_pid, ends once every program
+#                                  in the desktop has ended
+#   close_about_box                presses the about box's OK with the space
+#                                  bar (OK holds the focus and is not the
+#                                  box's default button, so Return would not
+#                                  press it) and waits until the box closes
+#   wait_for_desktop_end           waits until the desktop's process has
+#                                  ended (at most 30 s)
 #   stop_wine_desktop              stops the screen and what runs on it (call
 #                                  it from the EXIT trap)
 #
