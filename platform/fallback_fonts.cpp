@@ -1,7 +1,5 @@
 #include "fallback_fonts.h"
 
-#include "design_scale.h"
-
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -27,7 +25,7 @@ void AddFont(const QDir& folder, const char* file) {
 
 }  // namespace
 
-bool EnsureTahoma() {
+bool EnsureTahoma(bool at_design_scale) {
     if (QFontDatabase::hasFamily(kTahoma)) {
         return true;
     }
@@ -37,7 +35,7 @@ bool EnsureTahoma() {
     // scale alone; its bold outlines are as thin as the regular ones. At any
     // other scale bold text is drawn from the regular outlines, which the
     // font engine thickens when no bold face is at hand.
-    if (AtDesignScale()) {
+    if (at_design_scale) {
         AddFont(folder, kBoldFile);
     }
     return QFontDatabase::hasFamily(kTahoma);

@@ -6,8 +6,10 @@
 
 namespace kestavon {
 
-// Call once after the QGuiApplication exists, before any text is drawn.
-// Returns whether a font named Tahoma is available afterwards.
-bool EnsureTahoma();
+// Call after the QGuiApplication exists, before any text is drawn; any
+// thread may. The bold face is registered too when the screen is at the
+// design scale (AtDesignScale). Returns whether a font named Tahoma is
+// available afterwards.
+bool EnsureTahoma(bool at_design_scale);
 
 }  // namespace kestavon

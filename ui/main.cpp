@@ -2,13 +2,15 @@
 // values entered in its main window.
 
 #include "application_setup.h"
+#include "design_scale.h"
 #include "command_line.h"
 #include "document_opener.h"
 #include "file_chooser.h"
-#include "font_configuration_preload.h"
+#include "font_preload.h"
 #include "form1.h"
 #include "qt_toolkit_services.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QStringList>
 #include <QTimer>
@@ -52,9 +54,14 @@ int main(int argc, char* argv[]) {
                    stderr);
         return EXIT_FAILURE;
     }
-    kestavon::FontConfigurationPreload font_configuration;
+    kestavon::FontPreload fonts;
     QApplication application(argc, argv);
-    font_configuration.Wait();
+    fonts.ApplicationReady(kestavon::AtDesignScale());
+    // The screen-reader bridge opens the session bus when it is first asked
+    // whether it is active, which the window's first control would do; asked
+    // now, the bus opens while the other thread fills the font database.
+    QAccessible::isActive();
+    fonts.Wait();
     kestavon::ConfigureApplication();
     kestavon::QtToolkitServices services;
     kestavon::Form1 window(services, kestavon::OpenWithDesktop, kestavon::ChooseFileWithDialog);

@@ -8,8 +8,17 @@
 #
 # Runs the three programs RUNS times (default 30), alternating, on a fresh
 # Xvfb screen without a window manager, and prints the medians and the
-# main window's ratios to each yardstick.
+# main window's ratios to each yardstick. The programs get a session bus of
+# their own, as a desktop gives one (dbus-run-session, Debian's dbus-bin):
+# without one, each program's screen-reader bridge first tries to start a
+# bus and fails, which a player's desktop never makes it do.
+# KESTAVON_BENCH_SESSION_BUS=no measures without one.
 set -euo pipefail
+if [ "${KESTAVON_BENCH_SESSION_BUS:-yes}" = no ]; then
+  unset DBUS_SESSION_BUS_ADDRESS
+elif [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && command -v dbus-run-session >/dev/null; then
+  exec dbus-run-session -- "$0" "$@"
+fi
 
 top=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-$top/build}
@@ -51,7 +60,7 @@ median() {  # program column
 window_ms=$(median kestavon 2); window_kib=$(median kestavon 3)
 widget_ms=$(median kestavon_empty_widget 2); widget_kib=$(median kestavon_empty_widget 3)
 empty_ms=$(median kestavon_empty_window 2); empty_kib=$(median kestavon_empty_window 3)
-echo "median of $runs alternating runs on $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), load $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "median of $runs alternating runs on $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), load $(cut -d' ' -f1-3 /proc/loadavg), session bus: $([ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] && echo yes || echo no)"
 printf '%-34s %12s %12s\n' "" "mapped (ms)" "peak (KiB)"
 printf '%-34s %12s %12s\n' "Kestavon main window" "$window_ms" "$window_kib"
 printf '%-34s %12s %12s\n' "empty Qt widget" "$widget_ms" "$widget_kib"
