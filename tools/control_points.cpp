@@ -1,5 +1,6 @@
-// Prints the size of the main window's client area ("Form1 5655 4830") and
-// the middle of every control of the main window and of the about box, in
+// Prints the size of the client area of the main window ("Form1 5655 4830")
+// and of the about box ("Form2 4230 1845"), and the middle of every control
+// of the main window and of the about box, in
 // twips from the top-left corner of the window's client area, one line each:
 // "Text1 3547 1102", "Form2.Command1 2107 1507". The player-step
 // scripts (player_steps.sh) build it and click these points, so they take
@@ -32,6 +33,7 @@ void PrintForm1Controls() {
 }
 
 void PrintForm2Controls() {
+    std::printf("Form2 %d %d\n", kestavon::kForm2ClientWidth, kestavon::kForm2ClientHeight);
     for (const kestavon::Form2ControlSpec& row : kestavon::kForm2Controls) {
         std::printf("Form2.%s %d %d\n", row.name, row.left + row.width / 2,
                     row.top + row.height / 2);

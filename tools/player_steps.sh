@@ -1,17 +1,25 @@
 # Sourced after tools/x_session.sh by the scripts that work Kestavon's
 # windows as a player would, with the mouse and the keyboard through xdotool:
 #
-#   find_main_window [TENTHS]     waits for the main window, notes where its
-#                                 client area is, prints the window id
+#   find_main_window [TENTHS]     waits at most TENTHS tenths of a second (150)
+#                                 until the main window shows with the
+#                                 keyboard, and notes where its client area
+#                                 lies on the screen
 #   enter_filled_campaign         enters the campaign of the golden file
 #                                 tests/campaign/fixtures/filled.cmg
 #   click_control NAME            clicks the middle of a control of the main
 #                                 window, named as in its table ("Text1")
 #   click_at_twips X Y            clicks a point of the client area
-#   dismiss_message_box           waits for a message box and presses OK
-#   open_about_box                opens the about box from the About menu
-#   close_about_box               clicks the about box's OK
-#   exit_from_menu                picks Exit in the Main menu
+#   wait_for_message_box          waits until a message box has the keyboard
+#   dismiss_message_box           presses Return, the message box's OK, and
+#                                 waits until the box has closed
+#   open_about_box                picks About › Program Information and waits
+#                                 until the about box has the keyboard
+#   exit_from_menu                picks Main › Exit
+#
+# The windows are found here as X windows that the window manager gives the
+# keyboard. tools/windows/wine_desktop_steps.sh, sourced after this file,
+# finds them inside Wine's virtual desktop instead.
 #
 # The points are the middles of the controls in twips (1/15 pixel at 96 dpi)
 # from the top-left corner of the client area, which lies at the bottom of the
@@ -37,31 +45,27 @@ load_control_points() {
   rm -f "$points"
 }
 load_control_points
-read -r _ kestavon_client_twips_high <<<"${kestavon_control_points[Form1]}"
+read -r kestavon_client_twips_wide kestavon_client_twips_high <<<"${kestavon_control_points[Form1]}"
 kestavon_scale=${QT_SCALE_FACTOR:-1}
-kestavon_main_window=
+# The top-left corner of the main window's client area on the screen.
+kestavon_client_left=
 kestavon_client_top=
 
 # Pixels at the windows' scale, rounded.
 scaled() { awk -v n="$1" -v s="$kestavon_scale" 'BEGIN { printf "%d", n * s + 0.5 }'; }
 
 find_main_window() {
-  kestavon_main_window=$(wait_for_window "Kestavon 2000" "${1:-150}") || return 1
-  local height
-  height=$(xdotool getwindowgeometry --shell "$kestavon_main_window" | sed -n 's/^HEIGHT=//p')
-  kestavon_client_top=$((height - $(scaled $((kestavon_client_twips_high / 15)))))
-  # A window just shown takes a moment to take input (under Wine especially),
-  # and under Wine it is not made the active one by being shown.
-  sleep 1
-  xdotool windowactivate --sync "$kestavon_main_window" 2>/dev/null || true
-  sleep 1
-  echo "$kestavon_main_window"
+  local window WINDOW X Y WIDTH HEIGHT SCREEN
+  window=$(wait_for_window "Kestavon 2000" "${1:-150}") || return 1
+  activate_window "$window" || return 1
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  kestavon_client_left=$X
+  kestavon_client_top=$((Y + HEIGHT - $(scaled $((kestavon_client_twips_high / 15)))))
 }
 
 click_at_twips() {
-  xdotool mousemove --window "$kestavon_main_window" \
-    "$(scaled $(($1 / 15)))" $((kestavon_client_top + $(scaled $(($2 / 15))))) click 1
-  sleep 0.3
+  xdotool mousemove "$((kestavon_client_left + $(scaled $(($1 / 15)))))" \
+    "$((kestavon_client_top + $(scaled $(($2 / 15)))))" click 1
 }
 
 click_control() {
@@ -76,22 +80,14 @@ type_into() {
   # Over whatever the box holds, so that typing a box again gives that text.
   xdotool key ctrl+a
   # Unhurried: for a letter the keyboard lacks (the ü of "Jürgen") xdotool
-  # remaps a key for a moment, which Wine must notice in time.
+  # remaps a key for a moment, which the program must notice in time.
   xdotool type --delay 100 "$2"
 }
 
-enter_general_variables() {
+enter_filled_campaign() {
   type_into Text1 "Battle of Britain"
   type_into Text4 "bob2"
   type_into Text3 "1"
-}
-
-enter_filled_campaign() {
-  # The first click may only make the window the active one (under Wine,
-  # keys typed meanwhile are lost); the second finds it ready.
-  click_control Text1
-  sleep 1
-  enter_general_variables
   click_control Command3
   type_into Combo1 "Spitfire_MkI"
   click_control Combo2
@@ -108,62 +104,27 @@ enter_filled_campaign() {
   done
   type_into Text50 "bob"
   type_into Text51 "Jürgen"
-  # Under Wine the first texts typed into a window just shown are now and
-  # then lost; by now the window takes every key, so the General Variables
-  # are typed once more, over what their boxes hold.
-  click_control Command8
-  enter_general_variables
 }
 
-# Presses OK of the message box showing. A box just shown under Wine may not
-# take keys yet: it is given the focus and, while it stays, pressed again.
-dismiss_message_box() {
-  local box _
+wait_for_message_box() {
+  local box
   box=$(wait_for_window Kestavon) || return 1
-  for _ in 1 2 3; do
-    xdotool windowactivate --sync "$box" 2>/dev/null || true
-    sleep 0.3
-    xdotool key Return
-    for _ in $(seq 20); do
-      xdotool search --onlyvisible --name "^Kestavon\$" 2>/dev/null | grep -qx "$box" || return 0
-      sleep 0.1
-    done
-  done
-  echo "the message box stays open" >&2
-  return 1
+  activate_window "$box"
 }
 
-# Picks a menu entry with the mouse: a click on the menu's title (its middle
-# is X pixels from the window's left edge), then one on the entry, whose
-# middle is Y pixels below the top of the client area, right under the menu
-# bar. Under Wine a menu's access keys, and keys in an open menu, are now
-# and then lost; clicks are not.
-pick_menu_entry() {
-  xdotool mousemove --window "$kestavon_main_window" \
-    "$(scaled "$1")" $((kestavon_client_top - $(scaled 10))) click 1
-  sleep 0.5
-  xdotool mousemove --window "$kestavon_main_window" \
-    "$(scaled $(($1 + 20)))" $((kestavon_client_top + $(scaled "$2"))) click 1
-  sleep 0.3
+dismiss_message_box() {
+  wait_for_message_box || return 1
+  xdotool key Return
+  wait_for_no_window Kestavon
 }
 
-# About › Program Information, the first entry of the About menu.
 open_about_box() {
-  pick_menu_entry 60 11
-  wait_for_window "About Kestavon\.\.\." >/dev/null
-}
-
-# Clicks the about box's OK, in the middle of the button, counted from the
-# box's client area (under Wine a box just shown may not take keys yet).
-close_about_box() {
-  local box x y
+  xdotool key alt+a i
+  local box
   box=$(wait_for_window "About Kestavon\.\.\.") || return 1
-  read -r x y <<<"${kestavon_control_points[Form2.Command1]}"
-  xdotool mousemove --window "$box" "$(scaled $((x / 15)))" "$(scaled $((y / 15)))" click 1
-  wait_for_no_window "About Kestavon\.\.\."
+  activate_window "$box"
 }
 
-# Main › Exit, the fourth of the Main menu's rows (a separator before it).
 exit_from_menu() {
-  pick_menu_entry 16 59
+  xdotool key alt+m e
 }

@@ -47,7 +47,6 @@ take() {
   find_main_window >/dev/null
   local step
   for step in "$@"; do "$step"; done
-  sleep 0.5
   shoot "$out/$name$suffix.png"
   for step in "${endings[@]}"; do "$step"; done
   stop_x_session

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Tries the Windows release under Wine, as a player would use it, on a
-# virtual screen with a window manager, and then runs the tests on Windows:
+# Tries the Windows release under Wine, as a player would use it, in Wine's
+# own virtual desktop, where Wine hands out the keyboard as Windows does, and
+# then runs the tests on Windows:
 #
 # 1. Unzips the release zip (from build_kestavon.sh) into an empty folder and
 #    starts kestavon.exe there; enters the campaign of the golden file, runs
@@ -22,12 +23,13 @@ tests_build="$root/build-windows-tests"
 screens="$build/wine-screens"
 golden="$root/tests/campaign/fixtures/filled.cmg"
 
-"$root/tools/require_packages.sh" wine wine64 xvfb icewm xdotool imagemagick unzip \
+"$root/tools/require_packages.sh" wine wine64 xvfb x11-xkb-utils icewm xdotool imagemagick unzip \
   cmake ninja-build g++-mingw-w64-x86-64-posix qt6-base-dev-tools libgtest-dev
 source "$here/qt_location.sh"
 source "$here/wine_prefix.sh"
 source "$root/tools/x_session.sh"
 source "$root/tools/player_steps.sh"
+source "$here/wine_desktop_steps.sh"
 
 zip_file=$(ls "$build"/kestavon-*-windows-*.zip 2>/dev/null | head -n 1) || true
 if [ -z "$zip_file" ]; then
@@ -36,7 +38,7 @@ if [ -z "$zip_file" ]; then
 fi
 
 folder=$(mktemp -d)
-cleanup() { stop_x_session; wineserver -k 2>/dev/null || true; rm -rf "$folder"; }
+cleanup() { stop_wine_desktop; wineserver -k 2>/dev/null || true; rm -rf "$folder"; }
 trap cleanup EXIT
 
 # Wine takes the Windows code page from the locale; Debian's C.UTF-8 gives
@@ -52,12 +54,9 @@ mkdir -p "$screens"
 unzip -q "$zip_file" -d "$folder"
 [ -d "$folder/Campaigns" ] || fail "the zip has no Campaigns folder"
 
-start_x_session 800x600
-(cd "$folder" && exec wine kestavon.exe) 2>"$build/wine-program.log" &
-program=$!
-x_session_pids+=("$program")
+start_wine_desktop "$folder" "$build/wine-program.log"
 started=$SECONDS
-find_main_window 600 >/dev/null
+find_main_window 1200
 echo "The main window showed under Wine after $((SECONDS - started)) s"
 shoot "$screens/form1.png"
 
@@ -65,7 +64,7 @@ shoot "$screens/form1.png"
 enter_filled_campaign
 shoot "$screens/form1-filled.png"
 click_control Command1
-wait_for_window Kestavon >/dev/null
+wait_for_message_box
 shoot "$screens/located-note.png"
 dismiss_message_box
 if cmp "$folder/Campaigns/bob.cmg" "$golden"; then
@@ -83,18 +82,18 @@ close_about_box || fail "OK did not close the about box"
 # 3. No Campaigns folder: the stop note, and nothing written.
 rm -rf "$folder/Campaigns"
 click_control Command1
-wait_for_window Kestavon >/dev/null
+wait_for_message_box
 shoot "$screens/stop-note.png"
 dismiss_message_box
 [ ! -e "$folder/Campaigns" ] || fail "the program made a Campaigns folder"
 
+# Wine closes the desktop once the last program in it has ended.
 exit_from_menu
-for _ in $(seq 100); do kill -0 "$program" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$program" 2>/dev/null; then
+if ! wait_for_desktop_end; then
   shoot "$screens/exit-failed.png"
   fail "Exit did not end the program (see exit-failed.png)"
 fi
-stop_x_session
+stop_wine_desktop
 echo "Screenshots: $screens"
 
 # 4. The tests on Windows: the core's suite in both code pages, and the
