@@ -16,8 +16,14 @@ source "$here/qt_location.sh"
 version=$windows_qt_version
 upstream="${version%%+*}"
 prefix=$windows_qt_prefix
+work="$windows_qt_cache/work-$version"
 # What Qt is built with, beyond a static release build. Why the switches:
 qt_switches=(
+  # The source folder's path stays out of the library, where file names
+  # in Qt's warnings would carry it into every program: a Qt built in any
+  # folder gives the same bytes.
+  "-DCMAKE_C_FLAGS=-ffile-prefix-map=$work/source/=qt/"
+  "-DCMAKE_CXX_FLAGS=-ffile-prefix-map=$work/source/=qt/"
   # FEATURE_opengl=OFF alone leaves dynamic GL on, and the Windows platform
   # plugin then does not compile.
   -DINPUT_opengl=no
@@ -92,7 +98,6 @@ SOURCES
   apt-get update -qq
 fi
 
-work="$windows_qt_cache/work-$version"
 rm -rf "$work"
 mkdir -p "$work"
 cd "$work"
