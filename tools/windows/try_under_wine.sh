@@ -24,7 +24,7 @@ screens="$build/wine-screens"
 golden="$root/tests/campaign/fixtures/filled.cmg"
 
 "$root/tools/require_packages.sh" wine wine64 xvfb x11-xkb-utils icewm xdotool imagemagick unzip \
-  cmake ninja-build g++-mingw-w64-x86-64-posix qt6-base-dev-tools libgtest-dev
+  cmake ninja-build g++ g++-mingw-w64-x86-64-posix qt6-base-dev-tools libgtest-dev
 source "$here/qt_location.sh"
 source "$here/wine_prefix.sh"
 source "$root/tools/x_session.sh"
