@@ -7,23 +7,27 @@
 set -euo pipefail
 source_dir=$1
 work=$(mktemp -d)
+# The sessions hold their screens until the check is done: each waits for a
+# line on this pipe, which the check writes when it ends, however long it took.
+mkfifo "$work/release"
+exec 3<>"$work/release"
 sessions=()
 cleanup() {
-  touch "$work/done"
   local pid
+  for pid in "${sessions[@]}"; do echo >&3; done
   for pid in "${sessions[@]}"; do wait "$pid" 2>/dev/null || true; done
   rm -rf "$work"
 }
 trap cleanup EXIT
 
-# Starts a session, notes its display, and holds it until the check is done.
+# Starts a session, notes its display, and holds it until released.
 session() {
   source "$source_dir/tools/x_session.sh"
   trap stop_x_session EXIT
   start_x_session 320x240
   echo "$DISPLAY" >"$work/$1.display"
   local _
-  for _ in $(seq 300); do [ -e "$work/done" ] && return 0; sleep 0.1; done
+  read -r -u 3 _
 }
 
 for name in first second; do
