@@ -4,9 +4,11 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 
-# The compiler and build tools, Qt, the Tahoma stand-in, the test and benchmark
-# libraries, and libxcb for the start-up benchmark's window probe.
-"$root/tools/require_packages.sh" g++ make cmake qt6-base-dev fonts-wine libgtest-dev libbenchmark-dev libxcb1-dev
+# The compiler and build tools, Qt, fontconfig (the fonts made ready at
+# start-up), the Tahoma stand-in, the test and benchmark libraries, and
+# libxcb for the start-up benchmark's window probe.
+"$root/tools/require_packages.sh" g++ make cmake qt6-base-dev libfontconfig-dev fonts-wine \
+  libgtest-dev libbenchmark-dev libxcb1-dev
 
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 targets=()
