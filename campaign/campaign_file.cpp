@@ -4,6 +4,7 @@
 #include "kestavon_version.h"
 #include "profile_writer.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <utility>
@@ -83,20 +84,48 @@ std::vector<CampaignLine> CampaignFileLines(const CampaignEntry& entry) {
     return lines;
 }
 
-CampaignWriteOutcome StoreCampaignFile(const CampaignEntry& entry, const std::filesystem::path& path) {
-    ProfileFile file(path);
-    const std::vector<CampaignLine> lines = CampaignFileLines(entry);
+std::optional<CampaignWriteOutcome> UnstorableValue(const std::vector<CampaignLine>& lines,
+                                                    TextEncoding encoding) {
     for (const CampaignLine& line : lines) {
-        std::string unstorable = UnstorableCharacters(line.value, file.encoding());
+        std::string unstorable = UnstorableCharacters(line.value, encoding);
         if (unstorable.empty()) continue;
-        ProfileWriteOutcome refused = ProfileWriteOutcome::Of(ProfileWriteStatus::RefusedInput, 0, path);
+        ProfileWriteOutcome refused = ProfileWriteOutcome::Of(ProfileWriteStatus::RefusedInput, 0, {});
         refused.refused_part = RefusedPart::Value;
         refused.refused_flaw = RefusedFlaw::Unstorable;
-        return {refused, line.field, line.label, line.value, std::move(unstorable),
-                EncodingName(file.encoding())};
+        return CampaignWriteOutcome{refused, line.field, line.label, line.value, std::move(unstorable),
+                                    EncodingName(encoding)};
+    }
+    return std::nullopt;
+}
+
+std::vector<CloseValue> CloseValues(const std::vector<CampaignLine>& lines, TextEncoding encoding) {
+    std::vector<CloseValue> close;
+    for (const CampaignLine& line : lines) {
+        auto characters = CloseCharacters(line.value, encoding);
+        if (characters.empty()) continue;
+        const bool listed = std::any_of(close.begin(), close.end(), [&](const CloseValue& value) {
+            return value.label == line.label && value.value == line.value;
+        });
+        if (listed) continue;
+        close.push_back({line.label, line.value, ToUtf8(FromUtf8(line.value, encoding), encoding),
+                         std::move(characters)});
+    }
+    return close;
+}
+
+CampaignWriteOutcome StoreCampaignFile(const CampaignEntry& entry, const std::filesystem::path& path,
+                                       std::optional<std::string> start_from) {
+    ProfileFile file(path);
+    // Why the file cannot be written comes before what it could not hold.
+    if (!file.opened().stored()) return {file.opened()};
+    if (start_from) file.StartFrom(std::move(*start_from));
+    const std::vector<CampaignLine> lines = CampaignFileLines(entry);
+    if (std::optional<CampaignWriteOutcome> refused = UnstorableValue(lines, file.encoding())) {
+        refused->write.path = path;
+        return *refused;
     }
     for (const CampaignLine& line : lines) {
-        const ProfileWriteOutcome set = file.Set(line.section, line.key, line.value);
+        const ProfileWriteOutcome set = file.Set(line.section, line.key, line.value, ReadAlikeLine::Keep);
         if (set.status == ProfileWriteStatus::RefusedInput) {
             if (set.refused_part == RefusedPart::Section) return {set, {}, {}, line.section};
             if (set.refused_part == RefusedPart::Key) return {set, {}, {}, line.key};

@@ -5,8 +5,11 @@
 #include "campaign_entry.h"
 #include "write_outcome.h"
 
+#include "codepage.h"
+
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,13 +57,37 @@ struct CampaignWriteOutcome {
 // The 81 lines of `entry`'s campaign file, in the order they are written.
 std::vector<CampaignLine> CampaignFileLines(const CampaignEntry& entry);
 
+// The first value of the lines that `encoding` cannot store, not even as
+// close characters, refused as StoreCampaignFile refuses it; nothing when
+// every value can be stored.
+std::optional<CampaignWriteOutcome> UnstorableValue(const std::vector<CampaignLine>& lines,
+                                                    TextEncoding encoding);
+
+// A value that `encoding` stores with some of its characters replaced by
+// close ones ("Łukasz" as "Lukasz").
+struct CloseValue {
+    std::string_view label;  // the label of its box
+    std::string value;
+    std::string stored;      // as it will read from the file
+    std::vector<std::pair<std::string, std::string>> characters;  // {"Ł", "L"}
+};
+
+// Each such value of the lines, once, in the order of the lines.
+std::vector<CloseValue> CloseValues(const std::vector<CampaignLine>& lines, TextEncoding encoding);
+
 // Writes the 81 lines to `path`, one key each, in order, and stores them
 // in one atomic replacement of the file, holding it against other writers
 // meanwhile. It is stored only when every key is; on any failure, a
 // refused value included, the file stays as it was. A value with a
 // character that the file's encoding cannot store, not even as a close one,
-// is refused before any key is set.
-CampaignWriteOutcome StoreCampaignFile(const CampaignEntry& entry, const std::filesystem::path& path);
+// is refused before any key is set. A key whose line already reads as its
+// value keeps its line byte for byte.
+//
+// With `start_from`, the whole text of another campaign file (the one the
+// campaign was opened from), the file is written from that text instead of
+// its own: its comments, other sections and line endings come along.
+CampaignWriteOutcome StoreCampaignFile(const CampaignEntry& entry, const std::filesystem::path& path,
+                                       std::optional<std::string> start_from = std::nullopt);
 
 // The same with a plain result: nonzero when the file was stored.
 std::int32_t WriteCampaignFile(const CampaignEntry& entry, const std::filesystem::path& path);

@@ -1,7 +1,10 @@
 #include "campaign_generation.h"
 
 #include "campaign_file.h"
+#include "campaign_reader.h"
 #include "failure_reason.h"
+#include "profile_reader.h"
+#include "profile_text.h"
 #include "system_code_page.h"
 #include "utf8.h"
 
@@ -9,6 +12,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <utility>
+#include <vector>
 
 namespace kestavon {
 namespace {
@@ -79,10 +85,64 @@ std::string UnstorableWarning(const CampaignWriteOutcome& outcome) {
     return text + " Nothing was written.";
 }
 
-// Checks the inputs, warns of what is missing and writes the file. Returns
-// nothing when the file was written, an empty reason when a warning has
-// already told the user, and otherwise the reason the file was not written.
-std::optional<std::string> Generate(const CampaignEntry& entry, ToolkitServices& services) {
+// The encoding a file starting with `text` is stored in; a file that
+// cannot be read is written as a new one is.
+TextEncoding EncodingOfFile(const std::filesystem::path& path) {
+    std::string bytes;
+    std::error_code error;
+    ReadProfileFile(path, bytes, error);
+    return EncodingOf(bytes);
+}
+
+// The question before values are stored with close letters in place of
+// some they hold.
+std::string CloseLettersQuestion(const std::vector<CloseValue>& values, TextEncoding encoding) {
+    std::string text = "The campaign file stores its text in " + EncodingName(encoding) +
+                       ", which lacks some of the letters typed. These values will be stored "
+                       "with the closest letters it has:";
+    for (const CloseValue& value : values) {
+        text += "\n" + std::string(value.label) + " \"" + value.value + "\" as \"" + value.stored +
+                "\" (";
+        for (std::size_t i = 0; i < value.characters.size(); ++i) {
+            if (i > 0) text += ", ";
+            text += value.characters[i].first + " as " + value.characters[i].second;
+        }
+        text += ")";
+    }
+    return text + "\nWrite the campaign with these letters?";
+}
+
+// The question before a file that is not the window's campaign, or that
+// another program changed, is replaced.
+std::string ReplaceQuestion(const std::filesystem::path& path, TargetStanding standing) {
+    const std::string file = path.u8string();
+    const std::string replace = " Replace it with the campaign in this window?";
+    if (standing == TargetStanding::Changed) {
+        return "The campaign file " + file +
+               " has been changed by another program since Kestavon opened or wrote it." + replace;
+    }
+    const CampaignReadOutcome there = ReadCampaignFile(path);
+    if (!there.read()) return "The file " + file + " already exists." + replace;
+    if (there.entry.campaign_name.empty()) {
+        return "The campaign file " + file + " already exists and holds another campaign." + replace;
+    }
+    return "The campaign file " + file + " already exists and holds the campaign \"" +
+           there.entry.campaign_name + "\"." + replace;
+}
+
+// How a run ended: written, stopped (with the reason for the stop note, or
+// none when a warning has told it already), or left by the user's choice.
+struct Run {
+    enum class End { Written, Stopped, Cancelled } end;
+    std::string reason;
+};
+
+Run Stopped(std::string reason = {}) { return {Run::End::Stopped, std::move(reason)}; }
+Run Cancelled() { return {Run::End::Cancelled, {}}; }
+
+// Checks the inputs, warns of what is missing, asks what must be asked and
+// writes the file.
+Run Generate(const CampaignEntry& entry, ToolkitServices& services, std::optional<HeldCampaign>& held) {
     if (entry.campaign_name.empty()) {
         services.ShowMessage("You must enter a campaign name!", MessageStyle::Warning);
     }
@@ -94,20 +154,20 @@ std::optional<std::string> Generate(const CampaignEntry& entry, ToolkitServices&
     }
     if (entry.save_as.empty()) {
         services.ShowMessage("You must enter a file name!", MessageStyle::Warning);
-        return std::string();
+        return Stopped();
     }
     if (HoldsForbiddenCharacter(entry.save_as)) {
         services.ShowMessage(
             "The file name cannot contain any of these characters: \\ / : * ? \" < > |",
             MessageStyle::Warning);
-        return std::string();
+        return Stopped();
     }
     if (IsDeviceName(entry.save_as)) {
         services.ShowMessage(
             "The file name cannot be a name that Windows reserves for a device (CON, PRN, AUX, NUL, "
             "COM1 to COM9, LPT1 to LPT9)!",
             MessageStyle::Warning);
-        return std::string();
+        return Stopped();
     }
     if (entry.pilot_names.size() > kPilotSections) {
         services.ShowMessage("Only the first 19 pilot names are written to the campaign file!",
@@ -120,29 +180,68 @@ std::optional<std::string> Generate(const CampaignEntry& entry, ToolkitServices&
 
     // The Campaigns folder is an installed part of the program: it is
     // neither tested nor created here, and a missing one fails the write.
-    const std::filesystem::path path = std::filesystem::u8path(services.ApplicationFolder()) /
-                                       "Campaigns" /
-                                       std::filesystem::u8path(entry.save_as + ".cmg");
-    const CampaignWriteOutcome outcome = StoreCampaignFile(entry, path);
+    const std::filesystem::path path =
+        CampaignsFolder(services.ApplicationFolder()) / std::filesystem::u8path(entry.save_as + ".cmg");
+
+    // A campaign opened from another place is copied into place from that
+    // file's text; when that file can no longer be read, the values alone
+    // are written, and the user is told.
+    std::optional<std::string> start_from;
+    std::string copy_note;
+    if (HeldElsewhere(path, held)) {
+        std::string text;
+        std::error_code error;
+        const ProfileReadStatus read = ReadProfileFile(held->path, text, error);
+        if (read == ProfileReadStatus::Read) {
+            start_from = std::move(text);
+            copy_note = "\nIt was copied from " + held->path.u8string() +
+                        ", keeping that file's comments and other lines; that file itself is unchanged.";
+        } else {
+            copy_note = "\nThe comments and other lines of " + held->path.u8string() +
+                        ", where it came from, were not copied: " + ReadFailureReason(read, error) + ".";
+        }
+    }
+
+    const TextEncoding encoding = start_from ? EncodingOf(*start_from) : EncodingOfFile(path);
+    const std::vector<CampaignLine> lines = CampaignFileLines(entry);
+    if (const std::optional<CampaignWriteOutcome> refused = UnstorableValue(lines, encoding)) {
+        services.ShowMessage(UnstorableWarning(*refused), MessageStyle::Warning);
+        return Stopped(FailureReason(*refused));
+    }
+    if (const std::vector<CloseValue> close = CloseValues(lines, encoding); !close.empty()) {
+        if (!services.Confirm(CloseLettersQuestion(close, encoding), "Write")) return Cancelled();
+    }
+    if (const TargetStanding standing = StandingOf(path, held);
+        standing == TargetStanding::Other || standing == TargetStanding::Changed) {
+        if (!services.Confirm(ReplaceQuestion(path, standing), "Replace")) return Cancelled();
+    }
+
+    const CampaignWriteOutcome outcome = StoreCampaignFile(entry, path, std::move(start_from));
     if (outcome.write.refused_flaw == RefusedFlaw::Unstorable) {
         services.ShowMessage(UnstorableWarning(outcome), MessageStyle::Warning);
     }
-    if (!outcome.write.stored()) return FailureReason(outcome);
+    if (!outcome.write.stored()) return Stopped(FailureReason(outcome));
 
-    services.ShowMessage("You new campaign is located at: " + path.u8string(),
+    held = HoldCampaignFile(path);
+    services.ShowMessage("You new campaign is located at: " + path.u8string() + copy_note,
                          MessageStyle::Information);
-    return std::nullopt;
+    return {Run::End::Written, {}};
 }
 
 }  // namespace
 
-bool GenerateCampaign(const CampaignEntry& entry, ToolkitServices& services) {
-    const std::optional<std::string> failure = Generate(entry, services);
-    if (!failure) return true;
+std::filesystem::path CampaignsFolder(const std::string& application_folder) {
+    return std::filesystem::u8path(application_folder) / "Campaigns";
+}
+
+bool GenerateCampaign(const CampaignEntry& entry, ToolkitServices& services,
+                      std::optional<HeldCampaign>& held) {
+    const Run run = Generate(entry, services, held);
+    if (run.end != Run::End::Stopped) return run.end == Run::End::Written;
     // The stop note comes first, as it always has; the reason follows it
     // in the same box when no warning has given it already.
     std::string note(kTrouble);
-    if (!failure->empty()) note += "\n" + *failure;
+    if (!run.reason.empty()) note += "\n" + run.reason;
     services.ShowMessage(note, MessageStyle::Stop);
     return false;
 }

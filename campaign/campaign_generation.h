@@ -4,12 +4,31 @@
 #pragma once
 
 #include "campaign_entry.h"
+#include "held_campaign.h"
 #include "toolkit_services.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
 
 namespace kestavon {
 
+// The folder campaign files are written to: "Campaigns" in the application
+// folder (UTF-8), which is the simulator's when the program is installed in
+// the simulator's folder.
+std::filesystem::path CampaignsFolder(const std::string& application_folder);
+
 // True when the campaign file was written; false when the command stopped
-// before writing or the write failed, which the user has then been told.
-bool GenerateCampaign(const CampaignEntry& entry, ToolkitServices& services);
+// before writing, the user chose not to write, or the write failed, which
+// the user has then been told.
+//
+// `held` is the campaign file the window holds (see held_campaign.h), and
+// becomes the file written. A file of that name that is not the window's
+// campaign, or that another program changed since, is replaced only when the
+// user says so; a campaign opened from another place is copied into place
+// with its own lines; letters the file stores as close ones are shown before
+// anything is written, and the user may go back.
+bool GenerateCampaign(const CampaignEntry& entry, ToolkitServices& services,
+                      std::optional<HeldCampaign>& held);
 
 }  // namespace kestavon

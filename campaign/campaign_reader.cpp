@@ -94,30 +94,28 @@ CampaignReadOutcome ReadCampaignFile(const std::filesystem::path& path) {
     return outcome;
 }
 
-std::string CampaignReadFailure(const std::filesystem::path& path,
-                                const CampaignReadOutcome& outcome) {
-    std::string reason;
-    switch (outcome.file) {
+std::string ReadFailureReason(ProfileReadStatus status, const std::error_code& error) {
+    switch (status) {
         case ProfileReadStatus::CannotRead:
-            reason = AsReason(outcome.error.message());
-            break;
+            return AsReason(error.message());
         case ProfileReadStatus::NotAFile:
-            reason = outcome.error.value() == EISDIR
-                         ? std::string("it is a folder, not a file")
-                         : "it is not a file but " + std::string(NotAFileWords(outcome.error.value()));
-            break;
+            return error.value() == EISDIR ? std::string("it is a folder, not a file")
+                                           : "it is not a file but " + std::string(NotAFileWords(error.value()));
         case ProfileReadStatus::UnsupportedEncoding:
-            reason = "it is stored as UTF-16 text, which this program cannot read";
-            break;
+            return "it is stored as UTF-16 text, which this program cannot read";
         case ProfileReadStatus::TooLarge:
-            reason = "it is larger than " + std::to_string(kLargestProfileFile / (1024 * 1024)) +
-                     " MB, far more than any campaign file holds";
-            break;
+            return "it is larger than " + std::to_string(kLargestProfileFile / (1024 * 1024)) +
+                   " MB, far more than any campaign file holds";
         case ProfileReadStatus::Read:
-            reason = "it holds none of the keys of a campaign file";
             break;
     }
-    return "The campaign file " + path.u8string() + " cannot be opened: " + reason + ".";
+    return "it holds none of the keys of a campaign file";
+}
+
+std::string CampaignReadFailure(const std::filesystem::path& path,
+                                const CampaignReadOutcome& outcome) {
+    return "The campaign file " + path.u8string() +
+           " cannot be opened: " + ReadFailureReason(outcome.file, outcome.error) + ".";
 }
 
 }  // namespace kestavon

@@ -4,6 +4,8 @@
 #include "system_code_page.h"
 #include "utf8.h"
 
+#include <algorithm>
+
 namespace kestavon {
 namespace {
 
@@ -53,6 +55,24 @@ std::string UnstorableCharacters(std::string_view utf8, TextEncoding encoding) {
         if (unstorable.find(character) == std::string::npos) unstorable.append(character);
     }
     return unstorable;
+}
+
+std::vector<std::pair<std::string, std::string>> CloseCharacters(std::string_view utf8,
+                                                                 TextEncoding encoding) {
+    std::vector<std::pair<std::string, std::string>> close;
+    if (encoding == TextEncoding::Utf8) return close;
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const std::size_t start = pos;
+        const char32_t cp = DecodeUtf8(utf8, pos);
+        if (cp == kMalformedUtf8 || !SystemCodePageStores(cp)) continue;
+        std::string character(utf8.substr(start, pos - start));
+        std::string stored = SystemCodePageToUtf8(Utf8ToSystemCodePage(character));
+        if (stored == character) continue;
+        const bool listed = std::any_of(close.begin(), close.end(),
+                                        [&](const auto& pair) { return pair.first == character; });
+        if (!listed) close.emplace_back(std::move(character), std::move(stored));
+    }
+    return close;
 }
 
 std::string EncodingName(TextEncoding encoding) {

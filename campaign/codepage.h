@@ -4,6 +4,8 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace kestavon {
 
@@ -32,6 +34,12 @@ std::string ToUtf8(std::string_view text, TextEncoding encoding);
 // close one, so that FromUtf8 would make them "?": each once, in the order
 // they first come. Empty when all of them can be stored, as in UTF-8.
 std::string UnstorableCharacters(std::string_view utf8, TextEncoding encoding);
+
+// The characters of `utf8` that `encoding` stores as a close one of its
+// own, each once, in the order they first come, with the one it becomes:
+// {"Ł", "L"}. Empty in UTF-8, which stores every character as it is.
+std::vector<std::pair<std::string, std::string>> CloseCharacters(std::string_view utf8,
+                                                                 TextEncoding encoding);
 
 // The encoding's name as players meet it: "Windows-1252", "UTF-8".
 std::string EncodingName(TextEncoding encoding);

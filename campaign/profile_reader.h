@@ -21,6 +21,11 @@ enum class ProfileReadStatus {
     UnsupportedEncoding,  // UTF-16 text, in which none of its lines can be found
 };
 
+// Reads the profile file at `path` whole into `bytes`: Read, or why not,
+// with the system's error behind CannotRead and NotAFile in `error`.
+ProfileReadStatus ReadProfileFile(const std::filesystem::path& path, std::string& bytes,
+                                  std::error_code& error);
+
 // A profile file read whole, once. Its text is in the system code page, or
 // in UTF-8 when it starts with the UTF-8 byte-order mark; its sections and
 // keys are found by the writer's rules (see profile_text.h), but a value is

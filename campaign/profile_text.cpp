@@ -54,6 +54,15 @@ std::string_view TrimBlanks(std::string_view s) {
     return s;
 }
 
+std::string_view ValueAsRead(std::string_view value) {
+    value = TrimBlanks(value.substr(0, value.find('\0')));
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+        value.back() == value.front()) {
+        value = value.substr(1, value.size() - 2);
+    }
+    return value;
+}
+
 ProfileLine ReadProfileLine(std::string_view text, std::size_t begin, bool keys_wanted) {
     ProfileLine line;
     // The line ends at the first LF or CR; a CR right before an LF belongs

@@ -40,6 +40,12 @@ bool IsUtf16Text(std::string_view text);
 // The text without the spaces and tabs at either end.
 std::string_view TrimBlanks(std::string_view text);
 
+// A key line's value (every byte after its "=") as the platform's profile
+// reader gives it, and so as the simulator reads it: it ends at a zero
+// character, if it holds one; the blanks around it are dropped; then one
+// pair of matching quotes around it, ' or ", is dropped.
+std::string_view ValueAsRead(std::string_view value);
+
 enum class ProfileLineKind { Other, Header, Key };
 
 // One line of a profile text, as offsets into it.

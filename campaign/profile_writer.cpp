@@ -48,10 +48,19 @@ void ProfileFile::Open() {
     if (!opened_.stored()) bytes.clear();
     encoding_ = EncodingOf(bytes);
     text_.emplace(std::move(bytes), encoding_);
+    started_elsewhere_ = false;
+}
+
+void ProfileFile::StartFrom(std::string text) {
+    if (!update_.held() && opened_.stored()) Open();
+    if (!opened_.stored()) return;
+    encoding_ = EncodingOf(text);
+    text_.emplace(std::move(text), encoding_);
+    started_elsewhere_ = true;
 }
 
 ProfileWriteOutcome ProfileFile::Set(std::string_view section, std::string_view key,
-                                     std::string_view value) {
+                                     std::string_view value, ReadAlikeLine read_alike) {
     // A new run after Save reads the file again, and with it the encoding
     // the texts are stored in.
     if (!update_.held() && opened_.stored()) Open();
@@ -73,21 +82,31 @@ ProfileWriteOutcome ProfileFile::Set(std::string_view section, std::string_view 
     if (!opened_.stored()) return opened_;
 
     ProfileWriteOutcome outcome = opened_;
-    outcome.status = text_->Set(stored[0], stored[1], stored[2]) ? ProfileWriteStatus::Set
-                                                                  : ProfileWriteStatus::Unchanged;
+    const bool kept = read_alike == ReadAlikeLine::Keep && ReadsAlike(stored[0], stored[1], stored[2]);
+    outcome.status = !kept && text_->Set(stored[0], stored[1], stored[2])
+                         ? ProfileWriteStatus::Set
+                         : ProfileWriteStatus::Unchanged;
     return outcome;
+}
+
+bool ProfileFile::ReadsAlike(std::string_view section, std::string_view key, std::string_view value) {
+    const std::optional<std::string_view> present = text_->Value(section, key);
+    if (!present) return false;
+    const std::string_view read = ValueAsRead(*present);
+    return read == value || read == ValueAsRead(value);
 }
 
 ProfileWriteOutcome ProfileFile::Save() {
     if (!opened_.stored()) return opened_;
     ProfileWriteOutcome outcome = opened_;
-    if (!text_->Changed()) {
+    if (!text_->Changed() && !started_elsewhere_) {
         // Nothing to store; a missing file with nothing set for it stays missing.
         update_.Release();
         outcome.status = ProfileWriteStatus::Unchanged;
         return outcome;
     }
     std::string bytes = text_->Text();
+    started_elsewhere_ = false;
     outcome = update_.Replace(bytes);
     if (outcome.stored()) text_.emplace(std::move(bytes), encoding_);
     return outcome;

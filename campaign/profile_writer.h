@@ -35,20 +35,39 @@ namespace kestavon {
 // in the section, a "=" in the key, and a key that would read as a header
 // or comment line (starting with "[", ";" or "#"); a refused Set changes
 // nothing.
+//
+// A key whose line already reads as the value would (see ValueAsRead) may be
+// left as it stands, byte for byte: KeepReadAlike asks for that. A line
+// `name = "Ace"` then stays as it is for the value "Ace", as does a line of
+// blanks for a value of blanks, which every reader reads as empty.
+enum class ReadAlikeLine { Rewrite, Keep };
+
 class ProfileFile {
 public:
     // Reads the file at `path`; a missing file reads as empty, and is
     // created by Save (its folder never is).
     explicit ProfileFile(std::filesystem::path path, std::chrono::milliseconds lock_wait = kLockWait);
 
-    ProfileWriteOutcome Set(std::string_view section, std::string_view key, std::string_view value);
+    ProfileWriteOutcome Set(std::string_view section, std::string_view key, std::string_view value,
+                            ReadAlikeLine read_alike = ReadAlikeLine::Rewrite);
     ProfileWriteOutcome Save();
+
+    // Starts the run from `text`, a whole profile file's bytes (a campaign
+    // copied into place from where it was opened), in place of the file's
+    // own: Save then stores that text with the run's changes, even when the
+    // run changes nothing in it. Call it before the first Set of a run.
+    void StartFrom(std::string text);
+
+    // How opening the file for the run went: stored() when it is held for
+    // the run, and otherwise why not.
+    const ProfileWriteOutcome& opened() const { return opened_; }
 
     // The encoding the file's text is stored in.
     TextEncoding encoding() const { return encoding_; }
 
 private:
     void Open();
+    bool ReadsAlike(std::string_view section, std::string_view key, std::string_view value);
 
     std::filesystem::path path_;
     std::chrono::milliseconds lock_wait_;
@@ -56,6 +75,7 @@ private:
     ProfileWriteOutcome opened_;  // how the run's start went
     TextEncoding encoding_ = TextEncoding::SystemCodePage;
     std::optional<ProfileIndex> text_;  // the file as read, with the run's changes
+    bool started_elsewhere_ = false;    // text_ did not come from the file
 };
 
 // One key set and stored on its own.

@@ -23,11 +23,11 @@ public:
     // Returns when the user has closed it.
     virtual void ShowMessage(const std::string& prompt, MessageStyle style) = 0;
 
-    // A modal box captioned with the application title that asks whether to
-    // discard what the user has not kept, with a Discard and a Cancel button;
-    // Cancel is the default and Escape chooses it. True when the user chose
-    // Discard.
-    virtual bool ConfirmDiscard(const std::string& question) = 0;
+    // A modal box captioned with the application title that asks `question`,
+    // with a button named `action` ("Discard", "Replace") and a Cancel
+    // button; Cancel is the default and Escape chooses it. True when the
+    // user chose the action.
+    virtual bool Confirm(const std::string& question, const std::string& action) = 0;
 
     // The folder of the executable, UTF-8, spelled as the platform spells
     // paths, with no trailing separator except at the root.

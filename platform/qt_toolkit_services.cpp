@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QString>
 
 namespace kestavon {
@@ -28,26 +29,31 @@ QMessageBox::Icon IconFor(MessageStyle style) {
 }  // namespace
 
 // A box over whichever window is active, or over the owner when none is,
-// captioned with the application title; returns the button chosen.
-int QtToolkitServices::Ask(QMessageBox::Icon icon, const std::string& text,
-                           QMessageBox::StandardButtons buttons,
-                           QMessageBox::StandardButton default_button) const {
+// captioned with the application title.
+void QtToolkitServices::Show(QMessageBox& box, const std::string& text) const {
     QWidget* over = QApplication::activeWindow();
     if (!over) over = owner_;
-    QMessageBox box(icon, QString::fromUtf8(kApplicationTitle), QString(), buttons, over);
+    box.setParent(over, box.windowFlags());
+    box.setWindowTitle(QString::fromUtf8(kApplicationTitle));
     box.setWindowIcon(ApplicationIcon());
-    box.setDefaultButton(default_button);
     SetTextBrokenAtBlanks(box, QString::fromStdString(text));
-    return box.exec();
+    box.exec();
 }
 
 void QtToolkitServices::ShowMessage(const std::string& prompt, MessageStyle style) {
-    Ask(IconFor(style), prompt, QMessageBox::Ok, QMessageBox::Ok);
+    QMessageBox box(IconFor(style), QString(), QString(), QMessageBox::Ok);
+    box.setDefaultButton(QMessageBox::Ok);
+    Show(box, prompt);
 }
 
-bool QtToolkitServices::ConfirmDiscard(const std::string& question) {
-    return Ask(QMessageBox::Warning, question, QMessageBox::Discard | QMessageBox::Cancel,
-               QMessageBox::Cancel) == QMessageBox::Discard;
+bool QtToolkitServices::Confirm(const std::string& question, const std::string& action) {
+    QMessageBox box(QMessageBox::Warning, QString(), QString(), QMessageBox::Cancel);
+    const QPushButton* chosen =
+        box.addButton(QString::fromStdString(action), QMessageBox::AcceptRole);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    Show(box, question);
+    return box.clickedButton() == chosen;
 }
 
 std::string QtToolkitServices::ApplicationFolder() const {

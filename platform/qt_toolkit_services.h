@@ -21,9 +21,9 @@ public:
     // never inside a path.
     void ShowMessage(const std::string& prompt, MessageStyle style) override;
 
-    // The same kind of box with the warning icon and the buttons Discard and
-    // Cancel, which is the default and the one Escape presses.
-    bool ConfirmDiscard(const std::string& question) override;
+    // The same kind of box with the warning icon, a button named `action`
+    // and a Cancel button, which is the default and the one Escape presses.
+    bool Confirm(const std::string& question, const std::string& action) override;
 
     // The folder of the running executable, with native separators.
     std::string ApplicationFolder() const override;
@@ -33,8 +33,9 @@ public:
     void SetOwner(QWidget* owner) { owner_ = owner; }
 
 private:
-    int Ask(QMessageBox::Icon icon, const std::string& text, QMessageBox::StandardButtons buttons,
-            QMessageBox::StandardButton default_button) const;
+    // Shows `box` with `text` over the window it belongs over; returns once
+    // it is closed.
+    void Show(QMessageBox& box, const std::string& text) const;
 
     QPointer<QWidget> owner_;
 };

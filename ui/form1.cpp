@@ -41,6 +41,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -277,7 +278,7 @@ void Form1::Run(Form1Command command) {
         ChooseCampaign();
         break;
     case Form1Command::GenerateCampaign:
-        if (GenerateCampaign(ReadEntry(), services_)) changes_->Clear();
+        if (GenerateCampaign(ReadEntry(), services_, held_)) changes_->Clear();
         break;
     case Form1Command::Exit:
         Exit();
@@ -304,7 +305,9 @@ void Form1::SwitchPanels(const PanelSwitchSpec& press, QWidget* show_button,
 }
 
 void Form1::OpenCampaign(const QString& path) {
-    if (OpenCampaignFile(fields_, path, services_)) changes_->Clear();
+    if (!OpenCampaignFile(fields_, path, services_)) return;
+    changes_->Clear();
+    held_ = HoldCampaignFile(std::filesystem::u8path(QDir::toNativeSeparators(path).toStdString()));
 }
 
 void Form1::OpenFromCommandLine(const QStringList& campaigns) {
@@ -326,12 +329,10 @@ void Form1::ChooseCampaign() {
     if (!changes_->MayDiscard(services_)) {
         return;
     }
-    const QDir campaigns(
-        QDir::fromNativeSeparators(QString::fromStdString(services_.ApplicationFolder())) +
-        QStringLiteral("/Campaigns"));
-    const QString path =
-        chooser_(QString::fromLatin1(kOpenCaption), QDir::toNativeSeparators(campaigns.path()),
-                 QString::fromLatin1(kCampaignFilter));
+    const QString campaigns = QString::fromStdString(
+        CampaignsFolder(services_.ApplicationFolder()).make_preferred().u8string());
+    const QString path = chooser_(QString::fromLatin1(kOpenCaption), campaigns,
+                                  QString::fromLatin1(kCampaignFilter));
     if (!path.isEmpty()) {
         OpenCampaign(path);
     }

@@ -14,6 +14,7 @@
 #include "campaign_entry.h"
 #include "document_opener.h"
 #include "file_chooser.h"
+#include "held_campaign.h"
 #include "form1_commands.h"
 #include "toolkit_services.h"
 
@@ -22,6 +23,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 namespace kestavon {
 
@@ -83,6 +85,8 @@ private:
     // stays open when the main window is closed from its title bar.
     QPointer<Form2> about_box_;
     UnwrittenChanges* changes_ = nullptr;
+    // The campaign file the window was last filled from or written to.
+    std::optional<HeldCampaign> held_;
 };
 
 }  // namespace kestavon

@@ -36,7 +36,7 @@ UnwrittenChanges::UnwrittenChanges(QWidget& window) : QObject(&window) {
 }
 
 bool UnwrittenChanges::MayDiscard(ToolkitServices& services) const {
-    return !any_ || services.ConfirmDiscard(kDiscardQuestion);
+    return !any_ || services.Confirm(kDiscardQuestion, "Discard");
 }
 
 }  // namespace kestavon

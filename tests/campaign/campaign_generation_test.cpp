@@ -1,6 +1,8 @@
 // The boxes the Generate Campaign command shows, in order, and the file.
 #include "campaign_generation.h"
 
+#include "campaign_reader.h"
+
 #include "code_page_scope.h"
 #include "sample_entries.h"
 #include "temporary_folder.h"
@@ -8,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -39,13 +42,15 @@ public:
     void ShowMessage(const std::string& prompt, MessageStyle style) override {
         boxes.emplace_back(prompt, style);
     }
-    bool ConfirmDiscard(const std::string& question) override {
-        ADD_FAILURE() << "Generate Campaign asked: " << question;
-        return false;
+    bool Confirm(const std::string& question, const std::string& action) override {
+        questions.emplace_back(question, action);
+        return answer;
     }
     std::string ApplicationFolder() const override { return folder_; }
 
     std::vector<Box> boxes;
+    std::vector<std::pair<std::string, std::string>> questions;  // question, action
+    bool answer = true;  // to every question: the action, or Cancel
 
 private:
     std::string folder_;
@@ -84,11 +89,16 @@ protected:
 
     std::vector<Box> Run(const CampaignEntry& entry) {
         RecordingServices services(app_.path().string());
-        written_ = GenerateCampaign(entry, services);
+        services.answer = answer_;
+        written_ = GenerateCampaign(entry, services, held_);
+        questions_ = services.questions;
         return services.boxes;
     }
 
     bool written_ = false;  // what the last Run's command answered
+    bool answer_ = true;    // how the next Run's questions are answered
+    std::vector<std::pair<std::string, std::string>> questions_;  // the last Run's
+    std::optional<HeldCampaign> held_;  // the window's campaign file, kept between runs
 
     TemporaryFolder app_;
     const std::filesystem::path campaigns_ = app_ / "Campaigns";
@@ -278,6 +288,7 @@ TEST_F(GenerateCampaignTest, DeviceNamesAreRefused) {
 
 TEST_F(GenerateCampaignTest, NamesThatOnlyLookLikeDevicesAreKept) {
     for (const std::string name : {"CONSOLE", "COM0", "COM10", "LPT", "xCON", "con_1", "NULL.x", "my.con"}) {
+        held_.reset();  // a new window each time
         CampaignEntry entry = FilledEntry();
         entry.save_as = name;
         EXPECT_EQ(Run(entry), std::vector<Box>{Located(campaigns_ / (name + ".cmg"))}) << name;
@@ -403,10 +414,40 @@ TEST_F(GenerateCampaignTest, UnstorableValueWritesNoNewFile) {
     EXPECT_TRUE(std::filesystem::is_empty(campaigns_));
 }
 
-TEST_F(GenerateCampaignTest, CloseCharactersAreStillStored) {
+// Letters the code page stores as close ones are shown, value by value,
+// before anything is written; the user may go back.
+TEST_F(GenerateCampaignTest, CloseLettersAreShownBeforeWriting) {
+#ifdef _WIN32
+    if (GetACP() != 1252) GTEST_SKIP() << "the system code page is not Windows-1252";
+#endif
+    const std::string question =
+        "The campaign file stores its text in Windows-1252, which lacks some of the letters typed. "
+        "These values will be stored with the closest letters it has:\n"
+        "Player Name: \"\u0141ukasz \u017bak\" as \"Lukasz Zak\" (\u0141 as L, \u017b as Z)\n"
+        "Player Name: \"Ji\u0159\u00ed \u0158eho\u0159\" as \"Jir\u00ed Rehor\" (\u0159 as r, \u0158 as R)\n"
+        "Your Name: \"\uff21ce\" as \"Ace\" (\uff21 as A)\n"
+        "Write the campaign with these letters?";
     CampaignEntry entry = FilledEntry();
-    entry.pilot_names = {"\u0141ukasz \u017bak", "\uff21ce"};
+    entry.pilot_names = {"\u0141ukasz \u017bak", "Ji\u0159\u00ed \u0158eho\u0159", "\u0141ukasz \u017bak"};
+    entry.owner = "\uff21ce";
+
+    answer_ = false;
+    EXPECT_TRUE(Run(entry).empty());
+    EXPECT_FALSE(written_);
+    EXPECT_EQ(questions_, (std::vector<std::pair<std::string, std::string>>{{question, "Write"}}));
+    EXPECT_TRUE(std::filesystem::is_empty(campaigns_));
+
+    answer_ = true;
     EXPECT_EQ(Run(entry), std::vector<Box>{Located(campaigns_ / "bob.cmg")});
+    EXPECT_EQ(questions_, (std::vector<std::pair<std::string, std::string>>{{question, "Write"}}));
+    EXPECT_NE(ReadBytes(campaigns_ / "bob.cmg").find("[Pilot.1]\r\nname=Jir\xED Rehor\r\n"), std::string::npos);
+}
+
+TEST_F(GenerateCampaignTest, LettersStoredAsTheyAreAskNothing) {
+    CampaignEntry entry = FilledEntry();
+    entry.pilot_names = {"J\u00fcrgen", "Ren\u00e9e"};
+    EXPECT_EQ(Run(entry), std::vector<Box>{Located(campaigns_ / "bob.cmg")});
+    EXPECT_TRUE(questions_.empty());
 }
 
 TEST_F(GenerateCampaignTest, Utf8FileStoresEveryCharacter) {
@@ -420,7 +461,262 @@ TEST_F(GenerateCampaignTest, Utf8FileStoresEveryCharacter) {
     EXPECT_NE(text.find("[Pilot.1]\r\nname=\u65e5\u672c\r\n"), std::string::npos);
 }
 
+// What stands under the Save As name before Generate Campaign: another
+// campaign, a file that is no campaign, or the window's own campaign changed
+// by another program since it was written. Each is replaced only when the
+// user says so; Cancel leaves everything as it was, without a stop note.
+struct StandingCase {
+    const char* name;
+    std::function<void(const std::filesystem::path& bob, std::function<void()> generate)> set_up;
+    std::string question;  // with "FILE" for the file's path
+};
+
+const StandingCase kStandingCases[] = {
+    {"AnotherCampaign",
+     [](const auto& bob, auto) { WriteBytes(bob, Fixture("filled.cmg")); },
+     "The campaign file FILE already exists and holds the campaign \"Battle of Britain\". Replace it "
+     "with the campaign in this window?"},
+    {"CampaignWithoutName",
+     [](const auto& bob, auto) { WriteBytes(bob, Fixture("empty.cmg")); },
+     "The campaign file FILE already exists and holds another campaign. Replace it with the campaign "
+     "in this window?"},
+    {"NoCampaign",
+     [](const auto& bob, auto) { WriteBytes(bob, "Shopping list\r\n"); },
+     "The file FILE already exists. Replace it with the campaign in this window?"},
+    {"OwnCampaignChangedSince",
+     [](const auto& bob, auto generate) {
+         generate();
+         WriteBytes(bob, ReadBytes(bob) + "; edited by hand\r\n");
+     },
+     "The campaign file FILE has been changed by another program since Kestavon opened or wrote it. "
+     "Replace it with the campaign in this window?"},
+};
+
+void PrintTo(const StandingCase& row, std::ostream* out) { *out << row.name; }
+
+class StandingTest : public GenerateCampaignTest, public ::testing::WithParamInterface<StandingCase> {
+protected:
+    std::string Question() const {
+        std::string question = GetParam().question;
+        question.replace(question.find("FILE"), 4, (campaigns_ / "bob.cmg").u8string());
+        return question;
+    }
+    CampaignEntry Entry() const {
+        CampaignEntry entry = FilledEntry();
+        entry.campaign_name = "Kanalkampf";
+        return entry;
+    }
+};
+
+TEST_P(StandingTest, CancelLeavesTheFileAsItWas) {
+    const auto bob = campaigns_ / "bob.cmg";
+    GetParam().set_up(bob, [this] { Run(Entry()); });
+    const std::string before = ReadBytes(bob);
+    answer_ = false;
+    EXPECT_TRUE(Run(Entry()).empty());
+    EXPECT_FALSE(written_);
+    EXPECT_EQ(questions_, (std::vector<std::pair<std::string, std::string>>{{Question(), "Replace"}}));
+    EXPECT_EQ(ReadBytes(bob), before);
+    EXPECT_EQ(TemporaryFolder::ListingOf(campaigns_), "bob.cmg\n");
+}
+
+TEST_P(StandingTest, ReplaceWritesTheWindowsCampaign) {
+    const auto bob = campaigns_ / "bob.cmg";
+    GetParam().set_up(bob, [this] { Run(Entry()); });
+    EXPECT_EQ(Run(Entry()), std::vector<Box>{Located(bob)});
+    EXPECT_TRUE(written_);
+    EXPECT_EQ(questions_, (std::vector<std::pair<std::string, std::string>>{{Question(), "Replace"}}));
+    EXPECT_NE(ReadBytes(bob).find("\"campaign_name_string\"=Kanalkampf\r\n"), std::string::npos);
+    // Written now, the file is the window's own: nothing more is asked.
+    Run(Entry());
+    EXPECT_TRUE(questions_.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StandingTest, ::testing::ValuesIn(kStandingCases),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(GenerateCampaignTest, NewFileAndOwnCampaignAskNothing) {
+    Run(FilledEntry());
+    EXPECT_TRUE(questions_.empty());
+    Run(EmptyEntry());
+    EXPECT_TRUE(questions_.empty());
+    // Opened from the Campaigns folder and written back under its name.
+    held_.reset();
+    held_ = HoldCampaignFile(campaigns_ / "bob.cmg");
+    EXPECT_EQ(Run(FilledEntry()), std::vector<Box>{Located(campaigns_ / "bob.cmg")});
+    EXPECT_TRUE(questions_.empty());
+    EXPECT_EQ(ReadBytes(campaigns_ / "bob.cmg"), Fixture("filled.cmg"));
+}
+
+// A campaign opened from another place, written into the Campaigns folder:
+// the file written starts from the opened file's text, with its comments,
+// sections of its own and line endings; the opened file stays as it was.
+const std::string kKursk =
+    "; Kursk, from the squadron's site\n"
+    "[Campaign Global Info]\n"
+    "campaign_name=%campaign_name_string%\n"
+    "allegiance = 2\n"
+    "\n"
+    "[My Notes]\n"
+    "remember=fly low\n"
+    "[strings]\n"
+    "\"campaign_name_string\"=Kursk\n";
+
+TEST_F(GenerateCampaignTest, CampaignOpenedElsewhereIsCopiedWithItsOwnLines) {
+    TemporaryFolder downloads;
+    const auto source = downloads / "kursk.cmg";
+    WriteBytes(source, kKursk);
+    held_ = HoldCampaignFile(source);
+    CampaignEntry entry = FilledEntry();
+    entry.allegiance = "2";
+    entry.save_as = "kursk";
+    const auto target = campaigns_ / "kursk.cmg";
+    const Box copied{Located(target).first + "\nIt was copied from " + source.u8string() +
+                         ", keeping that file's comments and other lines; that file itself is unchanged.",
+                     MessageStyle::Information};
+    EXPECT_EQ(Run(entry), std::vector<Box>{copied});
+    EXPECT_TRUE(questions_.empty());
+    const std::string written = ReadBytes(target);
+    EXPECT_EQ(written.rfind("; Kursk, from the squadron's site\n[Campaign Global Info]\n"
+                            "campaign_name=%campaign_name_string%\nallegiance = 2\nside=2\n",
+                            0),
+              0u)
+        << written;
+    EXPECT_NE(written.find("\n[My Notes]\nremember=fly low\n"), std::string::npos) << written;
+    EXPECT_NE(written.find("\"campaign_name_string\"=Battle of Britain\n"), std::string::npos);
+    EXPECT_EQ(written.find('\r'), std::string::npos);
+    EXPECT_EQ(ReadBytes(source), kKursk);
+
+    // From now on the window's campaign is the one written, updated in place.
+    entry.owner = "Kurt";
+    Run(entry);
+    EXPECT_TRUE(questions_.empty());
+    EXPECT_NE(ReadBytes(target).find("\n[My Notes]\nremember=fly low\n"), std::string::npos);
+    EXPECT_EQ(ReadBytes(source), kKursk);
+}
+
+TEST_F(GenerateCampaignTest, CopyOverAnotherCampaignAsksFirst) {
+    TemporaryFolder downloads;
+    const auto source = downloads / "bob.cmg";
+    WriteBytes(source, kKursk);
+    held_ = HoldCampaignFile(source);
+    WriteBytes(campaigns_ / "bob.cmg", Fixture("filled.cmg"));
+    answer_ = false;
+    EXPECT_TRUE(Run(FilledEntry()).empty());
+    ASSERT_EQ(questions_.size(), 1u);
+    EXPECT_EQ(questions_[0].second, "Replace");
+    EXPECT_EQ(ReadBytes(campaigns_ / "bob.cmg"), Fixture("filled.cmg"));
+    answer_ = true;
+    Run(FilledEntry());
+    EXPECT_NE(ReadBytes(campaigns_ / "bob.cmg").find("[My Notes]"), std::string::npos);
+}
+
+TEST_F(GenerateCampaignTest, OpenedFileGoneIsToldAndTheValuesAreWritten) {
+    TemporaryFolder downloads;
+    const auto source = downloads / "kursk.cmg";
+    WriteBytes(source, kKursk);
+    held_ = HoldCampaignFile(source);
+    std::filesystem::remove(source);
+    CampaignEntry entry = FilledEntry();
+    entry.save_as = "kursk";
+    const std::vector<Box> boxes = Run(entry);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].first.rfind(Located(campaigns_ / "kursk.cmg").first + "\nThe comments and other lines of " +
+                                       source.u8string() + ", where it came from, were not copied: ",
+                                   0),
+              0u)
+        << boxes[0].first;
+    EXPECT_TRUE(written_);
+    EXPECT_EQ(ReadBytes(campaigns_ / "kursk.cmg"), Fixture("filled.cmg"));
+}
+
+// Hand-edited campaign files, opened and generated again: a line whose value
+// the simulator reads the same is left byte for byte, so an unchanged
+// campaign comes back as it was, and one change changes one line.
+std::string EachKeyLine(const std::string& text, const std::function<std::string(std::string, std::string)>& edit) {
+    std::string out;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::size_t end = text.find("\r\n", pos);
+        std::string line = text.substr(pos, end - pos);
+        pos = end + 2;
+        const std::size_t equals = line.find('=');
+        if (line[0] != '[' && equals != std::string::npos) {
+            line = edit(line.substr(0, equals), line.substr(equals + 1));
+        }
+        out += line + "\r\n";
+    }
+    return out;
+}
+
+std::string TrimmedKey(const std::string& key) { return key.substr(0, key.find_last_not_of(" \t") + 1); }
+
+struct HandEditedCase {
+    const char* name;
+    std::function<std::string(std::string key, std::string value)> edit;
+};
+
+const HandEditedCase kHandEditedCases[] = {
+    {"QuotedWithBlanksAroundTheEqualsSign",
+     [](std::string key, std::string value) { return key + " = \"" + value + "\""; }},
+    {"TabsAndTrailingBlanks", [](std::string key, std::string value) { return key + "=\t" + value + "   "; }},
+    {"SingleQuotes", [](std::string key, std::string value) { return key + "='" + value + "'"; }},
+    {"BlanksInsideQuotes",
+     [](std::string key, std::string value) {
+         return key == "name" && value == "Ace" ? key + "=  \"  Ace  \"  " : key + "=" + value;
+     }},
+    {"EmptyValuesQuoted",
+     [](std::string key, std::string value) {
+         return value.empty() || value == " " ? key + "=\"\"" : key + "=" + value;
+     }},
+};
+
+void PrintTo(const HandEditedCase& row, std::ostream* out) { *out << row.name; }
+
+class HandEditedTest : public GenerateCampaignTest, public ::testing::WithParamInterface<HandEditedCase> {
+protected:
+    // The hand-edited file in the Campaigns folder, opened into the window.
+    CampaignEntry Open(const std::string& text) {
+        const auto bob = campaigns_ / "bob.cmg";
+        WriteBytes(bob, text);
+        held_ = HoldCampaignFile(bob);
+        return ReadCampaignFile(bob).entry;
+    }
+};
+
+TEST_P(HandEditedTest, UnchangedCampaignComesBackByteForByte) {
+    const std::string text = EachKeyLine(Fixture("filled.cmg"), GetParam().edit);
+    EXPECT_EQ(Run(Open(text)), std::vector<Box>{Located(campaigns_ / "bob.cmg")});
+    EXPECT_EQ(ReadBytes(campaigns_ / "bob.cmg"), text);
+}
+
+TEST_P(HandEditedTest, OneChangeChangesOneLine) {
+    const std::string text = EachKeyLine(Fixture("filled.cmg"), GetParam().edit);
+    CampaignEntry entry = Open(text);
+    entry.mission_files.push_back("bob04.mis");
+    Run(entry);
+    const std::string after = ReadBytes(campaigns_ / "bob.cmg");
+    const std::string expected_changed =
+        EachKeyLine(text, [](std::string key, std::string value) {
+            return TrimmedKey(key) == "mission.3" ? key + "=bob04.mis" : key + "=" + value;
+        });
+    EXPECT_EQ(after, expected_changed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HandEditedTest, ::testing::ValuesIn(kHandEditedCases),
+    [](const auto& row) { return std::string(row.param.name); });
+
 #ifndef _WIN32
+TEST_F(GenerateCampaignTest, PolishCodePageStoresPolishLettersWithoutAsking) {
+    testing::CodePageScope polish("pl_PL.UTF-8");
+    CampaignEntry entry = FilledEntry();
+    entry.pilot_names = {"\u0141ukasz \u017bak"};
+    EXPECT_EQ(Run(entry), std::vector<Box>{Located(campaigns_ / "bob.cmg")});
+    EXPECT_TRUE(questions_.empty());
+    EXPECT_NE(ReadBytes(campaigns_ / "bob.cmg").find("[Pilot.0]\r\nname=\xA3ukasz \xAF" "ak\r\n"),
+              std::string::npos);
+}
+
 TEST_F(GenerateCampaignTest, RussianCodePageStoresCyrillicAsItsBytes) {
     testing::CodePageScope russian("ru_RU.UTF-8");
     CampaignEntry entry = FilledEntry();

@@ -26,16 +26,18 @@ public:
         messages.append({QString::fromStdString(prompt), static_cast<int>(style)});
     }
 
-    bool ConfirmDiscard(const std::string& question) override {
+    bool Confirm(const std::string& question, const std::string& action) override {
         questions.append(QString::fromStdString(question));
-        return discard;
+        actions.append(QString::fromStdString(action));
+        return confirm;
     }
 
     std::string ApplicationFolder() const override { return application_folder_; }
 
     QList<RecordedMessage> messages;
     QStringList questions;
-    bool discard = true;  // the answer to every question: Discard, or Cancel
+    QStringList actions;  // the button each question offered besides Cancel
+    bool confirm = true;  // the answer to every question: the action, or Cancel
 
 private:
     std::string application_folder_;

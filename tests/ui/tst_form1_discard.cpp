@@ -80,7 +80,7 @@ bool TakeRoad(Form1Fixture& form, Road road, const QString& campaign_file) {
 // asked and stayed, false when it closed without a question.
 bool AsksBeforeClosing(Form1Fixture& form) {
     const qsizetype asked = form.services.questions.size();
-    form.services.discard = false;
+    form.services.confirm = false;
     const bool closed = form.window->close();
     const bool asked_once = form.services.questions.size() == asked + 1;
     if (closed == asked_once) {
@@ -145,7 +145,7 @@ void TestForm1Discard::eachRoadAsksFirst() {
     if (changed) {
         QTest::keyClicks(form.Control<QLineEdit>("Text1"), "unsaved");
     }
-    form.services.discard = discard;
+    form.services.confirm = discard;
     const bool went_on = TakeRoad(form, road, folders.campaign_file);
     QCOMPARE(form.services.questions, changed ? QStringList{kQuestion} : QStringList());
     QCOMPARE(went_on, !changed || discard);
@@ -184,7 +184,7 @@ void TestForm1Discard::writingOrOpeningSettlesTheWindow() {
     }
     QVERIFY(AsksBeforeClosing(form));
 
-    form.services.discard = true;
+    form.services.confirm = true;
     if (settle.startsWith("generate")) {
         form.Control<QPushButton>("Command1")->click();
         QCOMPARE(QFileInfo::exists(folders.program.filePath("Campaigns/kent.cmg")), !still_asked);

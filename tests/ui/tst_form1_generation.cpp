@@ -82,6 +82,9 @@ private slots:
     void nothingEntered_data();
     void nothingEntered();
     void campaignsFolderMissing();
+    void anotherCampaignIsReplacedOnlyWhenAsked_data();
+    void anotherCampaignIsReplacedOnlyWhenAsked();
+    void openedCampaignIsWrittenWithoutAsking();
 
 private:
     void AddTriggers();
@@ -157,6 +160,62 @@ void TestForm1Generation::campaignsFolderMissing() {
              QList<RecordedMessage>(
                  {{kTrouble.first + "\nThe folder " + campaigns + " does not exist.", kTrouble.second}}));
     QVERIFY(QDir(folder.path()).isEmpty());
+}
+
+void TestForm1Generation::anotherCampaignIsReplacedOnlyWhenAsked_data() {
+    QTest::addColumn<bool>("replace");
+    QTest::newRow("Cancel") << false;
+    QTest::newRow("Replace") << true;
+}
+
+// A campaign under the Save As name that the window never opened nor wrote:
+// one question, naming the file and its campaign; Cancel keeps the file and
+// shows no stop note.
+void TestForm1Generation::anotherCampaignIsReplacedOnlyWhenAsked() {
+    QFETCH(bool, replace);
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("Campaigns")));
+    const QString path = QDir::toNativeSeparators(folder.filePath(QStringLiteral("Campaigns/bob.cmg")));
+    QVERIFY(WriteContents(path, Golden("filled.cmg")));
+    Form1Fixture form(folder.path().toStdString());
+    form.services.confirm = replace;
+    QTest::keyClicks(form.Control<QLineEdit>("Text1"), "Kanalkampf");
+    QTest::keyClicks(form.Control<QLineEdit>("Text3"), "2");
+    QTest::keyClicks(form.Control<QLineEdit>("Text50"), "bob");
+    Click(form, "Command3");
+    QTest::keyClicks(form.Control<QComboBox>("Combo1"), "Bf109E");
+    Click(form, "Command1");
+
+    QCOMPARE(form.services.questions,
+             QStringList("The campaign file " + path +
+                         " already exists and holds the campaign \"Battle of Britain\". Replace it "
+                         "with the campaign in this window?"));
+    QCOMPARE(form.services.actions, QStringList("Replace"));
+    if (replace) {
+        QCOMPARE(form.services.messages,
+                 QList<RecordedMessage>({{"You new campaign is located at: " + path, 64}}));
+        QVERIFY(Contents(path).contains("\"campaign_name_string\"=Kanalkampf\r\n"));
+    } else {
+        QCOMPARE(form.services.messages, QList<RecordedMessage>());
+        QCOMPARE(Contents(path), Golden("filled.cmg"));
+    }
+}
+
+// Opened from the Campaigns folder and generated under its own name, the
+// campaign is the window's own: nothing is asked.
+void TestForm1Generation::openedCampaignIsWrittenWithoutAsking() {
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("Campaigns")));
+    const QString path = QDir::toNativeSeparators(folder.filePath(QStringLiteral("Campaigns/bob.cmg")));
+    QVERIFY(WriteContents(path, Golden("filled.cmg")));
+    Form1Fixture form(folder.path().toStdString());
+    form.chosen = path;
+    form.Trigger("mnuopen");
+    Click(form, "Command1");
+    QCOMPARE(form.services.questions, QStringList());
+    QCOMPARE(form.services.messages,
+             QList<RecordedMessage>({{"You new campaign is located at: " + path, 64}}));
+    QCOMPARE(Contents(path), Golden("filled.cmg"));
 }
 
 QTEST_MAIN(TestForm1Generation)

@@ -149,8 +149,15 @@ void TestForm1Opening::openAndGenerateGivesTheSameBytes() {
     form.Control<QPushButton>("Command1")->click();
     QCOMPARE(Contents(folders.Campaign("bob.cmg")), golden);
     QCOMPARE(form.services.messages.size(), generation_warnings + 1);
+    // Opened from another folder, the campaign is copied into the Campaigns
+    // folder, and the note says where from.
     QCOMPARE(form.services.messages.last(),
-             RecordedMessage("You new campaign is located at: " + folders.Campaign("bob.cmg"), 64));
+             RecordedMessage("You new campaign is located at: " + folders.Campaign("bob.cmg") +
+                                 "\nIt was copied from " + folders.Elsewhere("bob.cmg") +
+                                 ", keeping that file's comments and other lines; that file "
+                                 "itself is unchanged.",
+                             64));
+    QCOMPARE(Contents(folders.Elsewhere("bob.cmg")), golden);
 }
 
 void TestForm1Opening::cancelledDialogChangesNothing() {

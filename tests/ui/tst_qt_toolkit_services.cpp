@@ -103,8 +103,8 @@ private slots:
     void longSentencesBreakAtBlanksOnly();
     void messageTextIsPlain_data();
     void messageTextIsPlain();
-    void confirmDiscard_data();
-    void confirmDiscard();
+    void confirm_data();
+    void confirm();
     void applicationFolderIsTheExecutables();
 };
 
@@ -266,36 +266,42 @@ void TestQtToolkitServices::messageTextIsPlain() {
     }
 }
 
-void TestQtToolkitServices::confirmDiscard_data() {
+void TestQtToolkitServices::confirm_data() {
+    QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("answer");
-    QTest::addColumn<bool>("discard");
-    QTest::newRow("Discard clicked") << "Discard" << true;
-    QTest::newRow("Cancel clicked") << "Cancel" << false;
-    QTest::newRow("Escape") << "Escape" << false;
-    QTest::newRow("Enter: the default") << "Enter" << false;
+    QTest::addColumn<bool>("confirmed");
+    QTest::newRow("Discard clicked") << "Discard" << "action" << true;
+    QTest::newRow("Replace clicked") << "Replace" << "action" << true;
+    QTest::newRow("Cancel clicked") << "Discard" << "Cancel" << false;
+    QTest::newRow("Escape") << "Replace" << "Escape" << false;
+    QTest::newRow("Enter: the default") << "Replace" << "Enter" << false;
 }
 
-// The question: the program's caption, the question as asked, and the two
-// standard buttons, of which the one that keeps the work is the default.
-void TestQtToolkitServices::confirmDiscard() {
+// The question: the program's caption, the question as asked, the button
+// named as asked and Cancel, which keeps things as they are and is the
+// default.
+void TestQtToolkitServices::confirm() {
+    QFETCH(QString, action);
     QFETCH(QString, answer);
-    QFETCH(bool, discard);
+    QFETCH(bool, confirmed);
     const QString question = QStringLiteral(
         "The campaign in this window has changes that are not yet written to a campaign file. "
         "Discard the changes?");
     QString title, text;
     int icon = -1;
-    QMessageBox::StandardButtons buttons;
+    QStringList button_texts;
     QMessageBox::StandardButton default_button = QMessageBox::NoButton;
     WhenTheBoxShows([&](QMessageBox& box) {
         title = box.windowTitle();
         text = TextLabel(box)->text();
         icon = box.icon();
-        buttons = box.standardButtons();
+        for (const QAbstractButton* button : box.buttons()) button_texts << button->text();
         default_button = box.standardButton(box.defaultButton());
         QVERIFY(box.isModal());
-        if (answer == "Discard") {
-            box.button(QMessageBox::Discard)->click();
+        if (answer == "action") {
+            for (QAbstractButton* button : box.buttons()) {
+                if (button->text() == action) button->click();
+            }
         } else if (answer == "Cancel") {
             box.button(QMessageBox::Cancel)->click();
         } else {
@@ -303,11 +309,12 @@ void TestQtToolkitServices::confirmDiscard() {
         }
     });
     QtToolkitServices services;
-    QCOMPARE(services.ConfirmDiscard(question.toStdString()), discard);
+    QCOMPARE(services.Confirm(question.toStdString(), action.toStdString()), confirmed);
     QCOMPARE(title, QStringLiteral("Kestavon"));
     QVERIFY2(SameWords(text, question), qPrintable(text));
     QCOMPARE(icon, int(QMessageBox::Warning));
-    QCOMPARE(buttons, QMessageBox::Discard | QMessageBox::Cancel);
+    button_texts.sort();
+    QCOMPARE(button_texts, QStringList({QStringLiteral("Cancel"), action}));
     QCOMPARE(default_button, QMessageBox::Cancel);
     QVERIFY(!QApplication::activeModalWidget());
 }
