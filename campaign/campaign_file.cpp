@@ -2,7 +2,6 @@
 
 #include "codepage.h"
 #include "kestavon_version.h"
-#include "profile_writer.h"
 
 #include <algorithm>
 #include <array>
@@ -113,19 +112,22 @@ std::vector<CloseValue> CloseValues(const std::vector<CampaignLine>& lines, Text
     return close;
 }
 
-CampaignWriteOutcome StoreCampaignFile(const CampaignEntry& entry, const std::filesystem::path& path,
-                                       std::optional<std::string> start_from) {
-    ProfileFile file(path);
+CampaignFileWrite::CampaignFileWrite(const std::filesystem::path& path,
+                                     std::optional<std::string> start_from)
+    : path_(path), file_(path) {
+    if (start_from) file_.StartFrom(std::move(*start_from));
+}
+
+CampaignWriteOutcome CampaignFileWrite::Store(const CampaignEntry& entry) {
     // Why the file cannot be written comes before what it could not hold.
-    if (!file.opened().stored()) return {file.opened()};
-    if (start_from) file.StartFrom(std::move(*start_from));
+    if (!file_.opened().stored()) return {file_.opened()};
     const std::vector<CampaignLine> lines = CampaignFileLines(entry);
-    if (std::optional<CampaignWriteOutcome> refused = UnstorableValue(lines, file.encoding())) {
-        refused->write.path = path;
+    if (std::optional<CampaignWriteOutcome> refused = UnstorableValue(lines, file_.encoding())) {
+        refused->write.path = path_;
         return *refused;
     }
     for (const CampaignLine& line : lines) {
-        const ProfileWriteOutcome set = file.Set(line.section, line.key, line.value, ReadAlikeLine::Keep);
+        const ProfileWriteOutcome set = file_.Set(line.section, line.key, line.value, ReadAlikeLine::Keep);
         if (set.status == ProfileWriteStatus::RefusedInput) {
             if (set.refused_part == RefusedPart::Section) return {set, {}, {}, line.section};
             if (set.refused_part == RefusedPart::Key) return {set, {}, {}, line.key};
@@ -133,7 +135,12 @@ CampaignWriteOutcome StoreCampaignFile(const CampaignEntry& entry, const std::fi
         }
         if (!set.stored()) return {set};
     }
-    return {file.Save()};
+    return {file_.Save()};
+}
+
+CampaignWriteOutcome StoreCampaignFile(const CampaignEntry& entry, const std::filesystem::path& path,
+                                       std::optional<std::string> start_from) {
+    return CampaignFileWrite(path, std::move(start_from)).Store(entry);
 }
 
 std::int32_t WriteCampaignFile(const CampaignEntry& entry, const std::filesystem::path& path) {

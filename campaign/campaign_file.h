@@ -6,6 +6,7 @@
 #include "write_outcome.h"
 
 #include "codepage.h"
+#include "profile_writer.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -75,17 +76,38 @@ struct CloseValue {
 // Each such value of the lines, once, in the order of the lines.
 std::vector<CloseValue> CloseValues(const std::vector<CampaignLine>& lines, TextEncoding encoding);
 
-// Writes the 81 lines to `path`, one key each, in order, and stores them
-// in one atomic replacement of the file, holding it against other writers
-// meanwhile. It is stored only when every key is; on any failure, a
-// refused value included, the file stays as it was. A value with a
-// character that the file's encoding cannot store, not even as a close one,
-// is refused before any key is set. A key whose line already reads as its
-// value keeps its line byte for byte.
-//
-// With `start_from`, the whole text of another campaign file (the one the
-// campaign was opened from), the file is written from that text instead of
-// its own: its comments, other sections and line endings come along.
+// A campaign file held for one write: opened when made, which holds it
+// against every other writer until the write is stored or dropped (see
+// ProfileFile), so that what is asked meanwhile is asked of the file as it
+// is. The 81 lines are set one key each, in order, and stored in one atomic
+// replacement of the file; it is stored only when every key is, and on any
+// failure, a refused value included, the file stays as it was. A value with
+// a character that the file's encoding cannot store, not even as a close
+// one, is refused before any key is set. A key whose line already reads as
+// its value keeps its line byte for byte.
+class CampaignFileWrite {
+public:
+    // With `start_from`, the whole text of another campaign file (the one the
+    // campaign was opened from), the file is written from that text instead
+    // of its own: its comments, other sections and line endings come along.
+    explicit CampaignFileWrite(const std::filesystem::path& path,
+                               std::optional<std::string> start_from = std::nullopt);
+
+    // How opening went: stored() when the file is held and may be written,
+    // and otherwise why not.
+    const ProfileWriteOutcome& opened() const { return file_.opened(); }
+
+    // The encoding the file's text is stored in.
+    TextEncoding encoding() const { return file_.encoding(); }
+
+    CampaignWriteOutcome Store(const CampaignEntry& entry);
+
+private:
+    std::filesystem::path path_;
+    ProfileFile file_;
+};
+
+// One campaign file opened, written and stored.
 CampaignWriteOutcome StoreCampaignFile(const CampaignEntry& entry, const std::filesystem::path& path,
                                        std::optional<std::string> start_from = std::nullopt);
 

@@ -4,7 +4,6 @@
 #include "campaign_reader.h"
 #include "failure_reason.h"
 #include "profile_reader.h"
-#include "profile_text.h"
 #include "system_code_page.h"
 #include "utf8.h"
 
@@ -83,15 +82,6 @@ std::string UnstorableWarning(const CampaignWriteOutcome& outcome) {
                 ", which Kestavon cannot write, so it writes " + outcome.encoding + ".";
     }
     return text + " Nothing was written.";
-}
-
-// The encoding a file starting with `text` is stored in; a file that
-// cannot be read is written as a new one is.
-TextEncoding EncodingOfFile(const std::filesystem::path& path) {
-    std::string bytes;
-    std::error_code error;
-    ReadProfileFile(path, bytes, error);
-    return EncodingOf(bytes);
 }
 
 // The question before values are stored with close letters in place of
@@ -202,24 +192,25 @@ Run Generate(const CampaignEntry& entry, ToolkitServices& services, std::optiona
         }
     }
 
-    const TextEncoding encoding = start_from ? EncodingOf(*start_from) : EncodingOfFile(path);
+    // The file is held from here until it is written or left, so the
+    // questions are answered about the file as it stands, and why it cannot
+    // be written at all comes before anything about its letters.
+    CampaignFileWrite write(path, std::move(start_from));
+    if (!write.opened().stored()) return Stopped(FailureReason({write.opened()}));
     const std::vector<CampaignLine> lines = CampaignFileLines(entry);
-    if (const std::optional<CampaignWriteOutcome> refused = UnstorableValue(lines, encoding)) {
+    if (const std::optional<CampaignWriteOutcome> refused = UnstorableValue(lines, write.encoding())) {
         services.ShowMessage(UnstorableWarning(*refused), MessageStyle::Warning);
         return Stopped(FailureReason(*refused));
     }
-    if (const std::vector<CloseValue> close = CloseValues(lines, encoding); !close.empty()) {
-        if (!services.Confirm(CloseLettersQuestion(close, encoding), "Write")) return Cancelled();
+    if (const std::vector<CloseValue> close = CloseValues(lines, write.encoding()); !close.empty()) {
+        if (!services.Confirm(CloseLettersQuestion(close, write.encoding()), "Write")) return Cancelled();
     }
     if (const TargetStanding standing = StandingOf(path, held);
         standing == TargetStanding::Other || standing == TargetStanding::Changed) {
         if (!services.Confirm(ReplaceQuestion(path, standing), "Replace")) return Cancelled();
     }
 
-    const CampaignWriteOutcome outcome = StoreCampaignFile(entry, path, std::move(start_from));
-    if (outcome.write.refused_flaw == RefusedFlaw::Unstorable) {
-        services.ShowMessage(UnstorableWarning(outcome), MessageStyle::Warning);
-    }
+    const CampaignWriteOutcome outcome = write.Store(entry);
     if (!outcome.write.stored()) return Stopped(FailureReason(outcome));
 
     held = HoldCampaignFile(path);

@@ -156,9 +156,16 @@ struct ReasonCase {
 
 void PrintTo(const ReasonCase& c, std::ostream* out) { *out << c.name; }
 
-class ReasonTest : public GenerateCampaignTest, public ::testing::WithParamInterface<ReasonCase> {};
+class ReasonTest : public GenerateCampaignTest, public ::testing::WithParamInterface<ReasonCase> {
+protected:
+    // With `pilot`, the entry also holds a pilot name that Windows-1252
+    // cannot store, which must not hide why the file cannot be written.
+    void Check(const std::string& pilot);
+};
 
-TEST_P(ReasonTest, StopNoteTellsTheReason) {
+TEST_P(ReasonTest, StopNoteTellsTheReason) { Check({}); }
+
+void ReasonTest::Check(const std::string& pilot) {
     const ReasonCase& c = GetParam();
     const auto bob = campaigns_ / "bob.cmg";
     const std::string old = Fixture("empty.cmg");
@@ -202,6 +209,7 @@ TEST_P(ReasonTest, StopNoteTellsTheReason) {
             std::filesystem::create_directory(campaigns_ / ".bob.cmg.tmp");
             break;
     }
+    if (!pilot.empty()) entry.pilot_names.push_back(pilot);
     std::vector<Box> boxes;
     {
 #ifndef _WIN32
@@ -245,6 +253,31 @@ const ReasonCase kReasonCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReasonTest, ::testing::ValuesIn(kReasonCases),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// A file that cannot be opened for writing is reported as such, not as
+// letters it could not hold. (A refused value, and a failure met only while
+// writing, such as a read-only file or the size limit, come after the
+// letters are checked.)
+class OpeningFailureTest : public ReasonTest {};
+
+TEST_P(OpeningFailureTest, ComesBeforeLettersTheFileCannotHold) { Check("\u0418\u0432\u0430\u043d"); }
+
+std::vector<ReasonCase> OpeningFailures() {
+    std::vector<ReasonCase> cases;
+    for (const ReasonCase& c : kReasonCases) {
+        switch (c.failure) {
+            case Failure::PilotNameWithLineBreak:
+            case Failure::MissionFileNameWithZero:
+            case Failure::ReadOnlyFile:
+            case Failure::FileSizeLimit: break;
+            default: cases.push_back(c);
+        }
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OpeningFailureTest, ::testing::ValuesIn(OpeningFailures()),
     [](const auto& row) { return std::string(row.param.name); });
 
 #ifndef _WIN32
