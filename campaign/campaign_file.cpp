@@ -5,41 +5,52 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
 #include <utility>
 
 namespace kestavon {
 namespace {
 
-using Source = CampaignSource;
+using Field = CampaignField;
 
-// One row of the layout. A row with a count stands for that many lines,
-// n = 0 to count - 1, with n put in place of the "#" in its section or key.
+// One row of the layout: a value of the entry, or a fixed text (`version`
+// set for the program's version). A row with a count stands for that many
+// lines, n = 0 to count - 1, with n put in place of the "#" in its section
+// or key; a list's line n holds its item n, or nothing past its end.
 struct LayoutRow {
     std::string_view section;
     std::string_view key;
-    Source source;
-    std::string_view field = {};  // the entry's field, as the user knows it
-    std::string_view label = {};  // the label of the box it is typed in
+    std::optional<Field> field;
     std::string_view fixed_text = {};
+    bool version = false;
     std::size_t count = 1;
+    std::string_view written_when_empty = {};  // what an empty value is written as
 };
 
+constexpr LayoutRow Value(std::string_view section, std::string_view key, Field field,
+                          std::size_t count = 1, std::string_view when_empty = {}) {
+    return {section, key, field, {}, false, count, when_empty};
+}
+
+constexpr LayoutRow Fixed(std::string_view section, std::string_view key, std::string_view text) {
+    return {section, key, std::nullopt, text};
+}
+
 constexpr std::array<LayoutRow, 13> kLayout = {{
-    {"Campaign Global Info", "campaign_name", Source::Fixed, {}, {}, "%campaign_name_string%"},
-    {"Campaign Global Info", "allegiance", Source::Allegiance, "allegiance code", "Allegiance:"},
-    {"Campaign Global Info", "side", Source::Allegiance, "allegiance code", "Allegiance:"},
-    {"Campaign Global Info", "next_campaign", Source::NextCampaign, "next campaign", "Next Campaign:"},
-    {"Player", "aircraft", Source::Aircraft, "player aircraft", "Player Aircraft:"},
-    {"Player", "skill", Source::Skill, "skill", "Skill:"},
-    {"Pilot.#", "name", Source::PilotName, "pilot name", "Player Name:", {}, kPilotSections},
-    {"Campaign Mission List", "mission.#", Source::MissionFile, "mission file name", "Mission Filename:", {},
-     kMissionKeys},
-    {"strings", "\"campaign_name_string\"", Source::CampaignName, "campaign name", "Campaign Name:"},
-    {"generator", "program", Source::Fixed, {}, {}, "Kestavon"},
-    {"generator", "version", Source::Version},
-    {"generator", "author", Source::Fixed, {}, {}, "Quennard"},
-    {"generator", "owner", Source::Owner, "owner name", "Your Name:"},
+    Fixed("Campaign Global Info", "campaign_name", "%campaign_name_string%"),
+    Value("Campaign Global Info", "allegiance", Field::Allegiance),
+    Value("Campaign Global Info", "side", Field::Allegiance),
+    Value("Campaign Global Info", "next_campaign", Field::NextCampaign, 1, " "),
+    Value("Player", "aircraft", Field::Aircraft),
+    Value("Player", "skill", Field::Skill),
+    Value("Pilot.#", "name", Field::PilotNames, kPilotSections),
+    Value("Campaign Mission List", "mission.#", Field::MissionFiles, kMissionKeys),
+    Value("strings", "\"campaign_name_string\"", Field::CampaignName),
+    Fixed("generator", "program", "Kestavon"),
+    {"generator", "version", std::nullopt, {}, true},
+    Fixed("generator", "author", "Quennard"),
+    Value("generator", "owner", Field::Owner),
 }};
 
 std::string Numbered(std::string_view pattern, std::size_t n) {
@@ -49,25 +60,18 @@ std::string Numbered(std::string_view pattern, std::size_t n) {
     return text;
 }
 
-std::string ItemOrEmpty(const std::vector<std::string>& list, std::size_t n) {
-    return n < list.size() ? list[n] : std::string();
-}
-
 std::string ValueOf(const LayoutRow& row, const CampaignEntry& entry, std::size_t n) {
-    switch (row.source) {
-        case Source::Fixed: return std::string(row.fixed_text);
-        case Source::Allegiance: return entry.allegiance;
-        case Source::NextCampaign: return entry.next_campaign.empty() ? " " : entry.next_campaign;
-        case Source::Aircraft: return entry.aircraft;
-        case Source::Skill: return entry.skill;
-        case Source::PilotName: return ItemOrEmpty(entry.pilot_names, n);
-        case Source::MissionFile: return ItemOrEmpty(entry.mission_files, n);
-        case Source::CampaignName: return entry.campaign_name;
-        case Source::Version:
-            return std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor);
-        case Source::Owner: return entry.owner;
+    if (row.version) return std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor);
+    if (!row.field) return std::string(row.fixed_text);
+    const CampaignFieldRow& field = FieldRow(*row.field);
+    std::string value;
+    if (field.items) {
+        const std::vector<std::string>& items = entry.*field.items;
+        if (n < items.size()) value = items[n];
+    } else {
+        value = entry.*field.text;
     }
-    return {};
+    return value.empty() ? std::string(row.written_when_empty) : value;
 }
 
 }  // namespace
@@ -77,7 +81,7 @@ std::vector<CampaignLine> CampaignFileLines(const CampaignEntry& entry) {
     for (const LayoutRow& row : kLayout) {
         for (std::size_t n = 0; n < row.count; ++n) {
             lines.push_back({Numbered(row.section, n), Numbered(row.key, n), ValueOf(row, entry, n),
-                             row.field, row.label, row.source});
+                             row.field ? &FieldRow(*row.field) : nullptr});
         }
     }
     return lines;
@@ -86,13 +90,14 @@ std::vector<CampaignLine> CampaignFileLines(const CampaignEntry& entry) {
 std::optional<CampaignWriteOutcome> UnstorableValue(const std::vector<CampaignLine>& lines,
                                                     TextEncoding encoding) {
     for (const CampaignLine& line : lines) {
+        if (!line.field) continue;  // fixed texts are plain ASCII
         std::string unstorable = UnstorableCharacters(line.value, encoding);
         if (unstorable.empty()) continue;
         ProfileWriteOutcome refused = ProfileWriteOutcome::Of(ProfileWriteStatus::RefusedInput, 0, {});
         refused.refused_part = RefusedPart::Value;
         refused.refused_flaw = RefusedFlaw::Unstorable;
-        return CampaignWriteOutcome{refused, line.field, line.label, line.value, std::move(unstorable),
-                                    EncodingName(encoding)};
+        return CampaignWriteOutcome{refused, line.field->words, line.field->label, line.value,
+                                    std::move(unstorable), EncodingName(encoding)};
     }
     return std::nullopt;
 }
@@ -100,13 +105,14 @@ std::optional<CampaignWriteOutcome> UnstorableValue(const std::vector<CampaignLi
 std::vector<CloseValue> CloseValues(const std::vector<CampaignLine>& lines, TextEncoding encoding) {
     std::vector<CloseValue> close;
     for (const CampaignLine& line : lines) {
+        if (!line.field) continue;
         auto characters = CloseCharacters(line.value, encoding);
         if (characters.empty()) continue;
         const bool listed = std::any_of(close.begin(), close.end(), [&](const CloseValue& value) {
-            return value.label == line.label && value.value == line.value;
+            return value.label == line.field->label && value.value == line.value;
         });
         if (listed) continue;
-        close.push_back({line.label, line.value, ToUtf8(FromUtf8(line.value, encoding), encoding),
+        close.push_back({line.field->label, line.value, ToUtf8(FromUtf8(line.value, encoding), encoding),
                          std::move(characters)});
     }
     return close;
@@ -131,7 +137,8 @@ CampaignWriteOutcome CampaignFileWrite::Store(const CampaignEntry& entry) {
         if (set.status == ProfileWriteStatus::RefusedInput) {
             if (set.refused_part == RefusedPart::Section) return {set, {}, {}, line.section};
             if (set.refused_part == RefusedPart::Key) return {set, {}, {}, line.key};
-            return {set, line.field, line.label, line.value};
+            if (!line.field) return {set, {}, {}, line.value};
+            return {set, line.field->words, line.field->label, line.value};
         }
         if (!set.stored()) return {set};
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "campaign_entry.h"
+#include "campaign_fields.h"
 #include "write_outcome.h"
 
 #include "codepage.h"
@@ -20,29 +21,13 @@ namespace kestavon {
 inline constexpr std::size_t kPilotSections = 19;  // Pilot.0 to Pilot.18
 inline constexpr std::size_t kMissionKeys = 51;    // mission.0 to mission.50
 
-// Where a line's value comes from.
-enum class CampaignSource {
-    Fixed,         // the text in the layout
-    Allegiance,
-    NextCampaign,  // a single space when empty
-    Aircraft,
-    Skill,
-    PilotName,     // item n of the pilot list, empty past its end
-    MissionFile,   // item n of the mission list, empty past its end
-    CampaignName,
-    Version,
-    Owner,
-};
-
 struct CampaignLine {
     std::string section;
     std::string key;
     std::string value;
-    std::string_view field;  // the entry's field the value comes from, as the user
-                             // knows it ("pilot name"); empty for a fixed value
-    std::string_view label;  // the label of the box the value is typed in
-                             // ("Player Name:"); empty for a fixed value
-    CampaignSource source;
+    // The value of the entry the line is written from (a list: item n of
+    // it); null for a fixed line, such as the program's name and version.
+    const CampaignFieldRow* field;
 };
 
 // How storing a campaign file went; for refused input, what was refused.

@@ -133,18 +133,10 @@ Run Cancelled() { return {Run::End::Cancelled, {}}; }
 // Checks the inputs, warns of what is missing, asks what must be asked and
 // writes the file.
 Run Generate(const CampaignEntry& entry, ToolkitServices& services, std::optional<HeldCampaign>& held) {
-    if (entry.campaign_name.empty()) {
-        services.ShowMessage("You must enter a campaign name!", MessageStyle::Warning);
-    }
-    if (entry.allegiance.empty()) {
-        services.ShowMessage("You must enter an allegiance code!", MessageStyle::Warning);
-    }
-    if (entry.aircraft.empty()) {
-        services.ShowMessage("You must enter a player aircraft!", MessageStyle::Warning);
-    }
-    if (entry.save_as.empty()) {
-        services.ShowMessage("You must enter a file name!", MessageStyle::Warning);
-        return Stopped();
+    for (const CampaignFieldRow& field : kCampaignFields) {
+        if (field.when_empty == WhenEmpty::Write || !field.text || !(entry.*field.text).empty()) continue;
+        services.ShowMessage(std::string(field.empty_warning), MessageStyle::Warning);
+        if (field.when_empty == WhenEmpty::Stop) return Stopped();
     }
     if (HoldsForbiddenCharacter(entry.save_as)) {
         services.ShowMessage(
@@ -160,11 +152,13 @@ Run Generate(const CampaignEntry& entry, ToolkitServices& services, std::optiona
         return Stopped();
     }
     if (entry.pilot_names.size() > kPilotSections) {
-        services.ShowMessage("Only the first 19 pilot names are written to the campaign file!",
+        services.ShowMessage("Only the first " + std::to_string(kPilotSections) +
+                                 " pilot names are written to the campaign file!",
                              MessageStyle::Warning);
     }
     if (entry.mission_files.size() > kMissionKeys) {
-        services.ShowMessage("Only the first 51 mission filenames are written to the campaign file!",
+        services.ShowMessage("Only the first " + std::to_string(kMissionKeys) +
+                                 " mission filenames are written to the campaign file!",
                              MessageStyle::Warning);
     }
 

@@ -26,13 +26,6 @@ std::string SaveAsOf(const std::filesystem::path& path) {
     return name;
 }
 
-// Sets `field` from the first line of its source; later lines of the same
-// source (`side` after `allegiance`) are not read.
-void SetOnce(std::set<CampaignSource>& set, CampaignSource source, std::string& field,
-             std::string value) {
-    if (set.insert(source).second) field = std::move(value);
-}
-
 // The system's description of an error as the end of a sentence: starting
 // in lower case, without the full stop or line ending some systems add.
 std::string AsReason(std::string text) {
@@ -54,40 +47,18 @@ CampaignReadOutcome ReadCampaignFile(const std::filesystem::path& path) {
     if (outcome.file != ProfileReadStatus::Read) return outcome;
 
     CampaignEntry& entry = outcome.entry;
-    std::set<CampaignSource> set;
+    // A text comes from the first line written from it (the allegiance from
+    // `allegiance`, not `side`); a list takes the non-empty items in order.
+    std::set<const CampaignFieldRow*> read;
     for (const CampaignLine& line : CampaignFileLines(CampaignEntry{})) {
         std::optional<std::string> found = file.Value(line.section, line.key);
         if (!found) continue;
         outcome.holds_campaign = true;
-        std::string value = std::move(*found);
-        switch (line.source) {
-            case CampaignSource::Allegiance:
-                SetOnce(set, line.source, entry.allegiance, std::move(value));
-                break;
-            case CampaignSource::NextCampaign:
-                SetOnce(set, line.source, entry.next_campaign, std::move(value));
-                break;
-            case CampaignSource::Aircraft:
-                SetOnce(set, line.source, entry.aircraft, std::move(value));
-                break;
-            case CampaignSource::Skill:
-                SetOnce(set, line.source, entry.skill, std::move(value));
-                break;
-            case CampaignSource::PilotName:
-                if (!value.empty()) entry.pilot_names.push_back(std::move(value));
-                break;
-            case CampaignSource::MissionFile:
-                if (!value.empty()) entry.mission_files.push_back(std::move(value));
-                break;
-            case CampaignSource::CampaignName:
-                SetOnce(set, line.source, entry.campaign_name, std::move(value));
-                break;
-            case CampaignSource::Owner:
-                SetOnce(set, line.source, entry.owner, std::move(value));
-                break;
-            case CampaignSource::Fixed:
-            case CampaignSource::Version:
-                break;
+        if (!line.field) continue;
+        if (line.field->items) {
+            if (!found->empty()) (entry.*line.field->items).push_back(std::move(*found));
+        } else if (read.insert(line.field).second) {
+            entry.*line.field->text = std::move(*found);
         }
     }
     entry.save_as = SaveAsOf(path);

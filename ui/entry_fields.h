@@ -5,17 +5,21 @@
 // the controls take their names for screen readers from it; the two lists
 // take their Add to List buttons and editing rules from it.
 //
-// Adding a value to the window is one row here plus its control (and its
-// label) in form1_controls.h. A row names its controls; their kinds, label
-// words and length limits come from that table, and a name it lacks, or a
-// control of the wrong kind, stops the build.
+// Each row binds one value of the campaign core's field table
+// (campaign_fields.h) to its controls in form1_controls.h. Adding a value to
+// the campaign is one row there, its control here, and one row here. A row
+// names its controls; their kinds, label words and length limits come from
+// the control table, and a name it lacks, a control of the wrong kind, or a
+// label or limit other than the core's row gives, stops the build.
 #pragma once
 
 #include "campaign_entry.h"
+#include "campaign_fields.h"
 #include "form1_controls.h"
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kestavon {
@@ -62,46 +66,66 @@ constexpr const ControlSpec& OfKind(const char* name, ControlKind kind) {
     return row;
 }
 
-constexpr EntryField Text(std::string CampaignEntry::*member, const char* control,
-                          const char* label) {
+// The label's caption, which must be the words the core names the value by.
+constexpr const char* LabelOf(const CampaignFieldRow& field, const char* label) {
+    const char* caption = OfKind(label, ControlKind::Label).caption;
+    if (std::string_view(caption) != field.label) {
+        throw std::invalid_argument("the label does not read as the campaign field's label");
+    }
+    return caption;
+}
+
+// The box's limit, which must be the core's.
+constexpr int LimitOf(const CampaignFieldRow& field, const ControlSpec& box) {
+    if (static_cast<std::size_t>(box.max_length) != field.limit) {
+        throw std::invalid_argument("the box does not take the campaign field's limit");
+    }
+    return box.max_length;
+}
+
+constexpr EntryField Text(CampaignField value, const char* control, const char* label) {
+    const CampaignFieldRow& field = FieldRow(value);
     const ControlSpec& row = Form1Control(control);
     if (row.kind != ControlKind::TextBox && row.kind != ControlKind::EditableCombo &&
         row.kind != ControlKind::DropDownList) {
         throw std::invalid_argument("a text is held by a text box or a combo box");
     }
-    return {member,   nullptr,  row.name, row.kind, OfKind(label, ControlKind::Label).caption,
-            row.max_length, nullptr, nullptr, nullptr, nullptr};
+    if (!field.text) throw std::invalid_argument("the campaign field is a list");
+    return {field.text, nullptr, row.name, row.kind, LabelOf(field, label),
+            LimitOf(field, row), nullptr, nullptr, nullptr, nullptr};
 }
 
-constexpr EntryField List(std::vector<std::string> CampaignEntry::*member, const char* list,
-                          const char* name, const char* item_box, const char* item_label,
-                          const char* add_button, const char* empty_warning) {
+constexpr EntryField List(CampaignField value, const char* list, const char* name,
+                          const char* item_box, const char* item_label, const char* add_button,
+                          const char* empty_warning) {
+    const CampaignFieldRow& field = FieldRow(value);
     const ControlSpec& box = OfKind(item_box, ControlKind::TextBox);
+    if (!field.items) throw std::invalid_argument("the campaign field is a text");
     return {nullptr,
-            member,
+            field.items,
             OfKind(list, ControlKind::ListBox).name,
             ControlKind::ListBox,
             name,
-            box.max_length,
+            LimitOf(field, box),
             box.name,
-            OfKind(item_label, ControlKind::Label).caption,
+            LabelOf(field, item_label),
             OfKind(add_button, ControlKind::CommandButton).name,
             empty_warning};
 }
 
 // In the order the Tab key visits them.
 inline constexpr EntryField kRows[] = {
-    Text(&CampaignEntry::campaign_name, "Text1", "Label1"),
-    Text(&CampaignEntry::next_campaign, "Text4", "Label13"),
-    Text(&CampaignEntry::allegiance, "Text3", "Label2"),
-    Text(&CampaignEntry::aircraft, "Combo1", "Label10"),
-    Text(&CampaignEntry::skill, "Combo2", "Label16"),
-    List(&CampaignEntry::pilot_names, "List2", "Pilot list", "Text5", "Label17", "Command6",
+    Text(CampaignField::CampaignName, "Text1", "Label1"),
+    Text(CampaignField::NextCampaign, "Text4", "Label13"),
+    Text(CampaignField::Allegiance, "Text3", "Label2"),
+    Text(CampaignField::Aircraft, "Combo1", "Label10"),
+    Text(CampaignField::Skill, "Combo2", "Label16"),
+    List(CampaignField::PilotNames, "List2", "Pilot list", "Text5", "Label17", "Command6",
          "You must enter a player name!"),
-    List(&CampaignEntry::mission_files, "List1", "Mission list", "Text2", "Label3", "Command2",
+    List(CampaignField::MissionFiles, "List1", "Mission list", "Text2", "Label3", "Command2",
          "You must enter a mission filename!"),
-    Text(&CampaignEntry::save_as, "Text50", "Label8"),
-    Text(&CampaignEntry::owner, "Text51", "Label9"),
+    Text(CampaignField::SaveAs, "Text50", "Label8"),
+    Text(CampaignField::Owner, "Text51", "Label9"),
 };
 
 }  // namespace entry_fields_table
