@@ -1,7 +1,7 @@
 #include "campaign_reader.h"
 
 #include "campaign_file.h"
-#include "not_a_file.h"
+#include "failure_reason.h"
 
 #include <cctype>
 #include <cerrno>
@@ -24,17 +24,6 @@ std::string SaveAsOf(const std::filesystem::path& path) {
         if (same) return name.substr(0, name.size() - extension.size());
     }
     return name;
-}
-
-// The system's description of an error as the end of a sentence: starting
-// in lower case, without the full stop or line ending some systems add.
-std::string AsReason(std::string text) {
-    while (!text.empty() &&
-           (text.back() == '.' || std::isspace(static_cast<unsigned char>(text.back())))) {
-        text.pop_back();
-    }
-    if (!text.empty()) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
-    return text;
 }
 
 }  // namespace
@@ -63,24 +52,6 @@ CampaignReadOutcome ReadCampaignFile(const std::filesystem::path& path) {
     }
     entry.save_as = SaveAsOf(path);
     return outcome;
-}
-
-std::string ReadFailureReason(ProfileReadStatus status, const std::error_code& error) {
-    switch (status) {
-        case ProfileReadStatus::CannotRead:
-            return AsReason(error.message());
-        case ProfileReadStatus::NotAFile:
-            return error.value() == EISDIR ? std::string("it is a folder, not a file")
-                                           : "it is not a file but " + std::string(NotAFileWords(error.value()));
-        case ProfileReadStatus::UnsupportedEncoding:
-            return "it is stored as UTF-16 text, which this program cannot read";
-        case ProfileReadStatus::TooLarge:
-            return "it is larger than " + std::to_string(kLargestProfileFile / (1024 * 1024)) +
-                   " MB, far more than any campaign file holds";
-        case ProfileReadStatus::Read:
-            break;
-    }
-    return "it holds none of the keys of a campaign file";
 }
 
 std::string CampaignReadFailure(const std::filesystem::path& path,

@@ -28,10 +28,6 @@ struct CampaignReadOutcome {
 // are taken whole, however long.
 CampaignReadOutcome ReadCampaignFile(const std::filesystem::path& path);
 
-// Why a profile file could not be read, as the end of a sentence: "it is a
-// folder, not a file".
-std::string ReadFailureReason(ProfileReadStatus status, const std::error_code& error);
-
 // Why `outcome` is no campaign to open, in words for the user, naming the
 // file: "The campaign file ... cannot be opened: ...".
 std::string CampaignReadFailure(const std::filesystem::path& path,

@@ -136,6 +136,7 @@ TEST_F(GenerateCampaignTest, BlanksAreNotEmpty) {
 // naming the file or folder, and the old file as it was.
 enum class Failure {
     MissingCampaignsFolder,
+    CampaignsIsAFile,
     FolderInTheWay,
     ReadOnlyFile,
     Utf16File,
@@ -171,9 +172,14 @@ void ReasonTest::Check(const std::string& pilot) {
     const std::string old = Fixture("empty.cmg");
     const std::string utf16("\xFF\xFE[\0", 4);
     std::string before;  // the file's bytes, which must stay
+    std::filesystem::path kept = bob;  // that file
     CampaignEntry entry = FilledEntry();
     switch (c.failure) {
         case Failure::MissingCampaignsFolder: std::filesystem::remove(campaigns_); break;
+        case Failure::CampaignsIsAFile:
+            std::filesystem::remove(campaigns_);
+            WriteBytes(kept = campaigns_, before = "not a folder\r\n");
+            break;
         case Failure::FolderInTheWay: std::filesystem::create_directory(bob); break;
         case Failure::ReadOnlyFile:
             WriteBytes(bob, before = old);
@@ -227,21 +233,23 @@ void ReasonTest::Check(const std::string& pilot) {
     EXPECT_EQ(boxes, std::vector<Box>{Trouble(reason)});
     EXPECT_FALSE(written_);
     if (!before.empty()) {
-        EXPECT_EQ(ReadBytes(bob), before);
+        EXPECT_EQ(ReadBytes(kept), before);
     }
     EXPECT_EQ(app_.Listing(), c.failure == Failure::MissingCampaignsFolder ? "" : "Campaigns\n");
 }
 
 const ReasonCase kReasonCases[] = {
     {"MissingCampaignsFolder", Failure::MissingCampaignsFolder, "The folder %1 does not exist."},
+    {"CampaignsIsAFile", Failure::CampaignsIsAFile,
+     "%1 is a file, not the folder that campaign files are written into."},
     {"FolderInTheWay", Failure::FolderInTheWay, "%2 is a folder, not a file."},
     {"ReadOnlyFile", Failure::ReadOnlyFile, "%2 is read-only."},
-    {"Utf16File", Failure::Utf16File, "%2 is stored as UTF-16 text, which this program cannot update."},
+    {"Utf16File", Failure::Utf16File, "%2 is stored as UTF-16 text, which this program can neither read nor update."},
     {"PilotNameWithLineBreak", Failure::PilotNameWithLineBreak, "The pilot name \"Big  gles\" holds a line break."},
     {"MissionFileNameWithZero", Failure::MissionFileNameWithZero,
      "The mission file name \"bob 03.mis\" holds a zero character."},
     {"TooLargeFile", Failure::TooLargeFile,
-     "%2 is larger than 16 MB, far more than any campaign file holds, so it is not updated."},
+     "%2 is larger than 16 MB, far more than any campaign file holds, so it is neither read nor updated."},
 #ifndef _WIN32
     {"NamedPipe", Failure::NamedPipe, "%2 is not a file but a named pipe."},
     {"Socket", Failure::Socket, "%2 is not a file but a socket."},

@@ -216,7 +216,7 @@ TEST_P(ReadCampaignFileFailureTest, SaysWhyNamingTheFile) {
 
 const FailureCase kFailures[] = {
     {"Missing", [](const TemporaryFolder& f) { return f / "gone.cmg"; },
-     ProfileReadStatus::CannotRead, "no such file or directory"},
+     ProfileReadStatus::CannotRead, "it does not exist"},
     {"Folder",
      [](const TemporaryFolder& f) {
          std::filesystem::create_directory(f / "dir.cmg");
@@ -245,14 +245,15 @@ const FailureCase kFailures[] = {
          return f / "wide.cmg";
      },
      ProfileReadStatus::UnsupportedEncoding,
-     "it is stored as UTF-16 text, which this program cannot read"},
+     "it is stored as UTF-16 text, which this program can neither read nor update"},
     {"LargerThanSixteenMegabytes",
      [](const TemporaryFolder& f) {
          WriteBytes(f / "big.cmg", "[Player]\r\nskill=1\r\n");
          std::filesystem::resize_file(f / "big.cmg", 16u * 1024u * 1024u + 1u);
          return f / "big.cmg";
      },
-     ProfileReadStatus::TooLarge, "it is larger than 16 MB, far more than any campaign file holds"},
+     ProfileReadStatus::TooLarge,
+     "it is larger than 16 MB, far more than any campaign file holds, so it is neither read nor updated"},
     {"NoCampaignKeys",
      [](const TemporaryFolder& f) {
          WriteBytes(f / "win.ini", "[Weather]\r\nclouds=low\r\n; skill=1\r\n[Player2]\r\nskill=1\r\n");

@@ -176,7 +176,7 @@ void TestForm1Opening::badFileWarnsAndChangesNothing_data() {
     QTest::addColumn<bool>("folder");
     QTest::addColumn<QString>("reason");
     QTest::newRow("missing") << "gone.cmg" << QByteArray() << false
-                             << "no such file or directory";
+                             << "it does not exist";
     QTest::newRow("a folder") << "dir.cmg" << QByteArray() << true << "it is a folder, not a file";
     QTest::newRow("not a campaign") << "win.ini" << QByteArray("[Weather]\r\nclouds=low\r\n")
                                     << false << "it holds none of the keys of a campaign file";
