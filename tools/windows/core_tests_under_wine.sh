@@ -4,8 +4,10 @@
 # Windows set to the Western European code page (1252) and on one set to the
 # Central European code page (1250), whose own conversions the text then goes
 # through. So the Windows branches of the core (the system code page
-# conversion, the read-only attribute, the held file and its rename, the
-# leftover temporary file) are tested on every run of CI.
+# conversion, the held file and its rename, and the table of file faults:
+# the read-only attribute, a file another program holds, a folder that
+# refuses files, what stands at the temporary name, names at the length
+# limit) are tested on every run of CI.
 #
 #   core_tests_under_wine.sh [BUILD_DIR]      (default: build-windows-core/)
 #
@@ -57,6 +59,19 @@ echo "Built the core's tests for Windows in $((SECONDS - started)) s"
 # Console programs need no display.
 unset DISPLAY WAYLAND_DISPLAY
 use_wine_prefix "$build/wine-prefix"
+
+# A folder in which no file may be made, which the file faults' table
+# writes into: Wine, run as root, lets every folder of its own take files.
+# An immutable folder refuses root too, where the file system and the
+# container allow the attribute; without one that row is skipped.
+refusing=$(mktemp -d)
+trap 'chattr -i "$refusing" 2>/dev/null; rmdir "$refusing"' EXIT
+if chattr +i "$refusing" 2>/dev/null; then
+  KESTAVON_FOLDER_REFUSING_FILES=$(winepath -w "$refusing")
+  export KESTAVON_FOLDER_REFUSING_FILES
+else
+  echo "No immutable folder here (chattr +i failed): the row of a folder that refuses files is skipped."
+fi
 
 failures=0
 for run in "1252 C.UTF-8" "1250 pl_PL.UTF-8"; do
