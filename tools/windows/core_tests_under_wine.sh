@@ -21,6 +21,7 @@ build="${1:-$root/build-windows-core}"
 "$root/tools/require_packages.sh" cmake ninja-build g++-mingw-w64-x86-64-posix \
   libgtest-dev wine wine64 qt6-base-dev-tools locales
 source "$here/qt_location.sh"
+source "$here/configure_for_windows.sh"
 source "$here/wine_prefix.sh"
 
 # Wine takes the Windows code page from the locale's language and country,
@@ -49,10 +50,7 @@ if [ ! -f "$gtest_prefix/lib/cmake/GTest/GTestConfig.cmake" ]; then
 fi
 
 started=$SECONDS
-cmake -G Ninja -S "$root" -B "$build" \
-  -DCMAKE_TOOLCHAIN_FILE="$here/mingw-w64-x86_64.cmake" \
-  -DCMAKE_PREFIX_PATH="$gtest_prefix" \
-  -DCMAKE_BUILD_TYPE=Release -DKESTAVON_CORE_ONLY=ON >/dev/null
+configure_for_windows "$build" "$gtest_prefix" -DKESTAVON_CORE_ONLY=ON
 cmake --build "$build" --parallel "$(nproc)" --target campaign_tests system_code_page
 echo "Built the core's tests for Windows in $((SECONDS - started)) s"
 
