@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <windows.h>
@@ -165,6 +166,34 @@ std::filesystem::path FolderOf(const std::filesystem::path& file) {
     return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
 }
 
+// Another program has the file open and shares it with no one, or has a part
+// of it locked: it passes once that program lets go (a virus scanner reading
+// a file just written, another writer of the same file).
+bool IsBusy(DWORD failure) {
+    return failure == ERROR_SHARING_VIOLATION || failure == ERROR_LOCK_VIOLATION;
+}
+
+// What stands at a temporary file's name, as its attributes tell. The
+// system denies access alike to a folder, a read-only file, another user's
+// file, a file being deleted and a new file in a folder that refuses one;
+// only the deletion passes by itself.
+enum class AtTemporaryName {
+    Nothing,         // nothing, or a file this process may open
+    BeingDeleted,    // a file on its way out, which refuses even a look until it has gone
+    NotAPlainFile,   // a folder, or a file someone marked read-only: not this program's
+    OtherUsersFile,  // a file that this user may not open, left by another user's run
+};
+
+// `denied`: access to the name was just denied.
+AtTemporaryName LookAt(const std::filesystem::path& temporary, bool denied) {
+    const DWORD attributes = GetFileAttributesW(temporary.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        return GetLastError() == ERROR_ACCESS_DENIED ? AtTemporaryName::BeingDeleted : AtTemporaryName::Nothing;
+    }
+    if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) return AtTemporaryName::NotAPlainFile;
+    return denied ? AtTemporaryName::OtherUsersFile : AtTemporaryName::Nothing;
+}
+
 }  // namespace
 
 int ReadWholeFile(const std::filesystem::path& path, std::string& bytes) {
@@ -208,7 +237,13 @@ ProfileWriteOutcome FileUpdate::Open(const std::filesystem::path& path, std::chr
     }
     temporary_ = folder / std::filesystem::path(TemporaryName(name));
     const auto deadline = std::chrono::steady_clock::now() + wait;
+    // What stands at the temporary name is looked at before it is opened
+    // too: an administrator may open a read-only file for writing.
+    AtTemporaryName at = LookAt(temporary_, false);
+    bool looked_again = false;
     for (;;) {
+        if (at == AtTemporaryName::NotAPlainFile) return ProfileWriteOutcome::InTheWay(EEXIST, file_, temporary_);
+        if (at == AtTemporaryName::OtherUsersFile) return ProfileWriteOutcome::InTheWay(EACCES, file_, temporary_);
         const HANDLE held = CreateFileW(temporary_.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr,
                                         OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (held != INVALID_HANDLE_VALUE) {
@@ -221,18 +256,23 @@ ProfileWriteOutcome FileUpdate::Open(const std::filesystem::path& path, std::chr
             break;
         }
         const DWORD failure = GetLastError();
-        // A temporary file that the writer before us is removing refuses
-        // access for the moment, as a held one refuses sharing.
-        const bool busy = failure == ERROR_SHARING_VIOLATION || failure == ERROR_ACCESS_DENIED;
-        if (!busy || std::chrono::steady_clock::now() >= deadline) {
-            if (failure == ERROR_SHARING_VIOLATION) {
+        const bool denied = failure == ERROR_ACCESS_DENIED;
+        at = denied ? LookAt(temporary_, true) : AtTemporaryName::Nothing;
+        // Denied with nothing there: the folder refuses new files, unless a
+        // file being deleted went between the two calls, which one more
+        // try tells.
+        if (denied && at == AtTemporaryName::Nothing && !std::exchange(looked_again, true)) continue;
+        if (IsBusy(failure) || at == AtTemporaryName::BeingDeleted) {
+            if (std::chrono::steady_clock::now() >= deadline) {
                 return ProfileWriteOutcome::Of(ProfileWriteStatus::Locked, EBUSY, file_);
             }
-            const int error = ErrnoOf(failure);
-            if (error == ENOENT || error == ENOTDIR || error == EACCES) return ProfileWriteOutcome::InFolder(error, folder);
-            return ProfileWriteOutcome::Of(ProfileWriteStatus::CannotWrite, error, file_);
+            std::this_thread::sleep_for(kLockPoll);
+            continue;
         }
-        std::this_thread::sleep_for(kLockPoll);
+        if (at != AtTemporaryName::Nothing) continue;  // in the way, said above
+        const int error = ErrnoOf(failure);
+        if (error == ENOENT || error == ENOTDIR || error == EACCES) return ProfileWriteOutcome::InFolder(error, folder);
+        return ProfileWriteOutcome::Of(ProfileWriteStatus::CannotWrite, error, file_);
     }
 
     // The writer before us may still be closing the file it renamed into

@@ -2,6 +2,8 @@
 // there is no Windows to do it: their bytes and the characters they store.
 #pragma once
 
+#include "code_page_list.h"
+
 #include <array>
 #include <cstddef>
 
@@ -25,7 +27,7 @@ struct CodePageTable {
     std::size_t fit_count;
 };
 
-// 874 and 1250 to 1258, in that order.
-extern const std::array<CodePageTable, 10> kCodePageTables;
+// One per code page of kSingleByteCodePages, in that order.
+extern const std::array<CodePageTable, kSingleByteCodePages.size()> kCodePageTables;
 
 }  // namespace kestavon

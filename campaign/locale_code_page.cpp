@@ -4,6 +4,8 @@
 // does: "sr_RS" is Serbian in Cyrillic, "sr_RS@latin" in Latin letters.
 #include "system_code_page_choice.h"
 
+#include "code_page_list.h"
+
 #include <cstdlib>
 
 namespace kestavon {
@@ -42,6 +44,26 @@ constexpr LanguageCodePage kLanguages[] = {
 };
 
 constexpr int kOtherLanguages = 1252;
+
+// Every code page a language is given is one the program knows by number.
+constexpr bool IsListed(int code_page) {
+    for (const SingleByteCodePage& single : kSingleByteCodePages) {
+        if (single.number == code_page) return true;
+    }
+    for (const int multi : kMultiByteCodePages) {
+        if (multi == code_page) return true;
+    }
+    return false;
+}
+
+constexpr bool EveryLanguageListed() {
+    for (const LanguageCodePage& row : kLanguages) {
+        if (!IsListed(row.code_page)) return false;
+    }
+    return IsListed(kOtherLanguages);
+}
+
+static_assert(EveryLanguageListed(), "a language's code page is missing from code_page_list.h");
 
 // The part of `name` from `start` up to the first of `ends`.
 std::string_view Part(std::string_view name, std::size_t start, std::string_view ends) {

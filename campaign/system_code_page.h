@@ -22,7 +22,7 @@ bool SystemCodePageStores(char32_t cp);
 // The number of the code page: 1252, 1251, ...
 int SystemCodePageNumber();
 
-// A multi-byte code page (932, 936, 949, 950) the system's language asks
+// A multi-byte code page (kMultiByteCodePages) the system's language asks
 // for, which the program does not convert, so that it uses
 // SystemCodePageNumber() instead; 0 when there is none.
 int DeclinedSystemCodePage();

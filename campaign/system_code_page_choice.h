@@ -8,7 +8,8 @@
 
 namespace kestavon {
 
-// Whether the program converts `code_page` itself: 874 and 1250 to 1258.
+// Whether the program converts `code_page` itself: one of
+// kSingleByteCodePages (code_page_list.h).
 bool IsOfferedCodePage(int code_page);
 
 // Makes `code_page` the system code page when it is offered; returns false

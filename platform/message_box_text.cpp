@@ -70,7 +70,10 @@ int WidestLine(const QString& text, const QFontMetrics& metrics) {
 void SetTextBrokenAtBlanks(QMessageBox& box, const QString& text) {
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
+    // The label is the box's own, found by the name Qt gives it; a Qt that
+    // names it otherwise shows the text as the box lays it out itself.
     auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (label == nullptr) return;
     // What the box needs beside its text: margins, icon and spacing.
     label->setWordWrap(false);
     const int beside = box.layout()->totalMinimumSize().width() - label->minimumSizeHint().width();
@@ -81,7 +84,8 @@ void SetTextBrokenAtBlanks(QMessageBox& box, const QString& text) {
     const QString shown = BreakAtBlanks(text, metrics, room);
     box.setText(shown);
     // The box grows to the widest line, where it would otherwise keep to
-    // its narrow width and break a long path at its slashes.
+    // its narrow width and break a long path at its slashes; never wider
+    // than the widest box, or a longer path would run past its right edge.
     label->setMinimumWidth(std::min(WidestLine(shown, metrics), widest));
 }
 

@@ -13,7 +13,8 @@ namespace kestavon {
 // is made as wide as the widest line, so that it breaks no line anywhere
 // else: a word or a path stays whole unless it is wider than the screen
 // allows. The text shown is the text given with some blanks turned into
-// line breaks, and nothing added.
+// line breaks, and nothing added. Without the label Qt names
+// "qt_msgbox_label" the box keeps `text` as it lays it out itself.
 void SetTextBrokenAtBlanks(QMessageBox& box, const QString& text);
 
 }  // namespace kestavon

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QString>
 #include <QStringList>
+#include <QTextBoundaryFinder>
 
 #include <filesystem>
 #include <string>
@@ -24,6 +25,20 @@ QString FieldName(const char* label) {
         name.chop(1);
     }
     return name;
+}
+
+// The longest start of `value` that a box holding `limit` UTF-16 units
+// takes (QLineEdit counts its maxLength so), cut between two characters as
+// the player sees them, never inside one; `characters` counts them.
+QString Start(const QString& value, int limit, int& characters) {
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, value);
+    qsizetype end = 0;
+    characters = 0;
+    for (qsizetype next = finder.toNextBoundary(); next != -1 && next <= limit; next = finder.toNextBoundary()) {
+        end = next;
+        ++characters;
+    }
+    return value.left(end);
 }
 
 QString WhatWasKept(int count) {
@@ -75,9 +90,11 @@ private:
         if (limit == 0 || value.size() <= limit) {
             return value;
         }
+        int characters = 0;
+        QString kept = Start(value, limit, characters);
         cut_ << QStringLiteral("%1 \"%2\", of which %3.")
-                    .arg(QString::fromUtf8(label), value, WhatWasKept(limit));
-        return value.left(limit);
+                    .arg(QString::fromUtf8(label), value, WhatWasKept(characters));
+        return kept;
     }
 
     void Choose(QComboBox& combo, const QString& value, const char* label) {

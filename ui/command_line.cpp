@@ -1,18 +1,14 @@
 #include "command_line.h"
 
 #ifndef Q_OS_WIN
+#include "code_page_list.h"
 #include "system_code_page_choice.h"
 #endif
-
-#include <array>
 
 namespace kestavon {
 namespace {
 
 const QString kCodePageOption = QStringLiteral("--code-page");
-
-// The code pages that hold some characters in two bytes.
-constexpr std::array<int, 4> kMultiByteCodePages = {932, 936, 949, 950};
 
 QString HelpText() {
 #ifdef Q_OS_WIN
@@ -25,12 +21,12 @@ QString HelpText() {
         "\n"
         "  CAMPAIGN.cmg         open this campaign file at start\n");
 #ifndef Q_OS_WIN
-    text += QStringLiteral(
-        "  --code-page NUMBER   store the campaign's text in this Windows code page:\n"
-        "                       874 (Thai) or 1250 to 1258. Without it the code page\n"
-        "                       follows the locale (LC_ALL, LC_CTYPE or LANG) as Wine\n"
-        "                       picks it: 1251 for Russian, 1250 for Polish, 1252 for\n"
-        "                       English and most Western European languages.\n");
+    text += QStringLiteral("  --code-page NUMBER   store the campaign's text in this Windows code page:\n"
+                           "                       %1. Without it the code page\n"
+                           "                       follows the locale (LC_ALL, LC_CTYPE or LANG) as Wine\n"
+                           "                       picks it: 1251 for Russian, 1250 for Polish, 1252 for\n"
+                           "                       English and most Western European languages.\n")
+                .arg(QString::fromStdString(SingleByteCodePagesInWords("or", true)));
 #endif
     text += QStringLiteral("  -h, --help           show this text\n");
     return text;
@@ -45,19 +41,17 @@ QString CodePageRefusal(const QString& value, int& code_page) {
         "On Windows, Kestavon stores text in the code page Windows is set to; --code-page is for "
         "other systems.");
 #else
-    const QString offered = QStringLiteral("Kestavon writes the code pages 874 and 1250 to 1258.");
+    const QString offered = QStringLiteral("Kestavon writes the code pages %1.")
+                                .arg(QString::fromStdString(SingleByteCodePagesInWords("and", false)));
     bool number = false;
     code_page = value.toInt(&number);
     if (!number || code_page <= 0) {
         return QStringLiteral("\"%1\" is not a code page number. ").arg(value) + offered;
     }
-    for (const int multi_byte : kMultiByteCodePages) {
-        if (code_page == multi_byte) {
-            return QStringLiteral("Kestavon cannot write code page %1, which stores characters in "
-                                  "two bytes. ")
-                       .arg(code_page) +
-                   offered;
-        }
+    if (IsMultiByteCodePage(code_page)) {
+        return QStringLiteral("Kestavon cannot write code page %1, which stores characters in two bytes. ")
+                   .arg(code_page) +
+               offered;
     }
     if (!IsOfferedCodePage(code_page)) {
         return QStringLiteral("Kestavon cannot write code page %1. ").arg(code_page) + offered;

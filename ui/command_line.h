@@ -16,8 +16,9 @@ struct CommandLine {
 
 // Reads `arguments`, the program's name first:
 //   kestavon [--code-page NUMBER] [CAMPAIGN.cmg]
-// --code-page (not on Windows, whose own code page is used) takes 874 or
-// 1250 to 1258 and refuses any other number with the reason.
+// --code-page (not on Windows, whose own code page is used) takes one of
+// kSingleByteCodePages (874 and 1250 to 1258) and refuses any other number
+// with the reason.
 CommandLine ReadCommandLine(const QStringList& arguments);
 
 // Where the program converts text itself, makes the code page of

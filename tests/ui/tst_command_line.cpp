@@ -23,6 +23,7 @@ private slots:
     void reads();
     void refuses_data();
     void refuses();
+    void helpNamesTheCodePages();
     void choosesTheCodePage_data();
     void choosesTheCodePage();
     void programRefusesBeforeItStarts_data();
@@ -92,6 +93,19 @@ void TestCommandLine::refuses() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, error);
     QCOMPARE(ReadCommandLine(arguments).error, error);
+}
+
+// The option's lines in --help, where the program converts text itself.
+void TestCommandLine::helpNamesTheCodePages() {
+#ifdef Q_OS_WIN
+    QSKIP("on Windows the code page is the one Windows is set to");
+#else
+    const QString help = ReadCommandLine({"kestavon", "--help"}).help;
+    QVERIFY2(help.contains("  --code-page NUMBER   store the campaign's text in this Windows code page:\n"
+                           "                       874 (Thai) or 1250 to 1258. Without it the code page\n"
+                           "                       follows the locale (LC_ALL, LC_CTYPE or LANG) as Wine\n"),
+             qPrintable(help));
+#endif
 }
 
 void TestCommandLine::choosesTheCodePage_data() {

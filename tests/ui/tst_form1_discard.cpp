@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -280,9 +281,17 @@ void TestForm1Discard::whatCountsAsAChange() {
         form.Control<QPushButton>("Command3")->click();
     } else if (step == "about box") {
         form.Trigger("mnuprogvers");
+        QPointer<QWidget> about;
         for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (window != form.window.get() && window->isVisible()) window->close();
+            if (window != form.window.get() && window->isVisible()) about = window;
         }
+        QVERIFY(about);
+        // Closed as a player closes it: with its OK button.
+        auto* ok = about->findChild<QPushButton*>(QStringLiteral("Command1"));
+        QVERIFY(ok);
+        ok->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(about.isNull());
     } else if (step == "add nothing") {
         form.Control<QPushButton>("Command2")->click();
         QCOMPARE(form.services.messages.size(), 1);  // the warning of an empty box

@@ -111,6 +111,8 @@ private slots:
     void badFileWarnsAndChangesNothing_data();
     void badFileWarnsAndChangesNothing();
     void valuesLongerThanTheirBoxesAreCut();
+    void longValueIsCutBetweenCharacters_data();
+    void longValueIsCutBetweenCharacters();
     void oneMissionChangedChangesOneLine();
     void handEditedFileKeepsWhatTheSimulatorReads_data();
     void handEditedFileKeepsWhatTheSimulatorReads();
@@ -243,6 +245,40 @@ void TestForm1Opening::valuesLongerThanTheirBoxesAreCut() {
                  {"\"Skill\" in " + path + " is \"4\", which its box does not offer; nothing is chosen.",
                   48},
              }));
+}
+
+void TestForm1Opening::longValueIsCutBetweenCharacters_data() {
+    QTest::addColumn<QString>("name");     // the campaign's name in the file
+    QTest::addColumn<QString>("kept");     // what the box of 30 then holds
+    QTest::addColumn<int>("characters");   // how many characters the warning says were kept
+    const QString smile = QString::fromUtf8("\U0001F600");  // two UTF-16 units
+    const QString e_acute = QString::fromUtf8("e\u0301");    // a letter and its accent
+    QTest::newRow("a character of two units across the limit")
+        << QString(29, 'a') + smile + "b" << QString(29, 'a') << 29;
+    QTest::newRow("characters of two units") << smile.repeated(20) << smile.repeated(15) << 15;
+    QTest::newRow("letters with a combining accent")
+        << "a" + e_acute.repeated(15) << "a" + e_acute.repeated(14) << 15;
+}
+
+// A value is cut between two characters as the player sees them, to what its
+// box holds, and the warning counts them as the player does.
+void TestForm1Opening::longValueIsCutBetweenCharacters() {
+    QFETCH(QString, name);
+    QFETCH(QString, kept);
+    QFETCH(int, characters);
+    Folders folders;
+    const QString path = folders.Elsewhere("bob.cmg");
+    QVERIFY(WriteContents(path, "\xEF\xBB\xBF[strings]\r\n\"campaign_name_string\"=" + name.toUtf8() + "\r\n"));
+    Form1Fixture form;
+    form.chosen = path;
+    form.Trigger("mnuopen");
+    QCOMPARE(form.Control<QLineEdit>("Text1")->text(), kept);
+    QCOMPARE(form.services.messages,
+             QList<RecordedMessage>({{"These values in " + path +
+                                          " are longer than their boxes hold and were cut to fit:\n"
+                                          "Campaign Name: \"" + name + "\", of which the first " +
+                                          QString::number(characters) + " characters were kept.",
+                                      48}}));
 }
 
 // Generated, opened, one mission corrected in place, generated again: the

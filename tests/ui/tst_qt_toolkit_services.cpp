@@ -1,6 +1,7 @@
 // The Qt message box and application folder behind the toolkit services.
 
 #include "application_setup.h"
+#include "message_box_text.h"
 #include "qt_toolkit_services.h"
 
 #include <QAbstractButton>
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRect>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -86,6 +88,11 @@ const QString kLongWindowsPath = QStringLiteral(
 const QString kLongUnixPath = QStringLiteral(
     "/home/player/.wine/drive_c/games/combat-flight-simulator/"
     "Campaigns/battle-of-britain-second-phase-with-every-squadron.cmg");
+// A Wine path of 155 characters, wider than the widest box.
+const QString kDeepWinePath = QStringLiteral(
+    "Z:\\home\\player\\.wine\\drive_c\\users\\player\\Documents\\games\\"
+    "combat_flight_simulator_gold_edition\\Campaigns\\"
+    "battle_of_britain_second_phase_with_every_squadron.cmg");
 
 }  // namespace
 
@@ -100,6 +107,7 @@ private slots:
     void boxStandsOverOwnerWhenNoWindowIsActive();
     void pathIsNotBroken_data();
     void pathIsNotBroken();
+    void boxWithoutItsLabelKeepsTheText();
     void longSentencesBreakAtBlanksOnly();
     void messageTextIsPlain_data();
     void messageTextIsPlain();
@@ -162,17 +170,24 @@ void TestQtToolkitServices::boxStandsOverOwnerWhenNoWindowIsActive() {
 
 void TestQtToolkitServices::pathIsNotBroken_data() {
     QTest::addColumn<QString>("path");
-    QTest::newRow("Windows path") << kLongWindowsPath;
-    QTest::newRow("path with slashes and hyphens") << kLongUnixPath;
+    QTest::addColumn<bool>("fits");  // whether the widest box holds the path on one line
+    QTest::newRow("Windows path") << kLongWindowsPath << true;
+    QTest::newRow("path with slashes and hyphens") << kLongUnixPath << true;
+    QTest::newRow("path wider than the widest box") << kDeepWinePath << false;
 }
 
 // A path wider than a message box usually grows is shown on a line of its
 // own, whole: the box grows to hold it rather than break it at a separator.
+// A path wider than the widest box is broken where the box must, and the
+// text stays inside the box, the campaign file's name at its end too.
 void TestQtToolkitServices::pathIsNotBroken() {
     QFETCH(QString, path);
+    QFETCH(bool, fits);
     int label_width = 0;
     int path_width = 0;
+    int screen_width = 0;
     int lines = 0;
+    QRect label_frame, box_frame;
     QString text;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -181,6 +196,9 @@ void TestQtToolkitServices::pathIsNotBroken() {
         QVERIFY(label);
         text = label->text();
         label_width = label->contentsRect().width();
+        label_frame = label->geometry();
+        box_frame = box->rect();
+        screen_width = box->screen()->availableGeometry().width();
         path_width = QFontMetrics(label->font()).horizontalAdvance(path);
         lines = DrawnLines(*label);
         box->button(QMessageBox::Ok)->click();
@@ -189,13 +207,34 @@ void TestQtToolkitServices::pathIsNotBroken() {
     services.ShowMessage(("You new campaign is located at: " + path).toStdString(),
                          MessageStyle::Information);
     QVERIFY2(SameWords(text, "You new campaign is located at: " + path), qPrintable(text));
-    QVERIFY2(OnOneLine(text, path), qPrintable(text));
     QVERIFY2(path_width > 500, "the path must be wider than a box grows by itself");
+    QVERIFY2(label_frame.right() <= box_frame.right(),
+             qPrintable(QStringLiteral("the text ends at %1, the box at %2")
+                            .arg(label_frame.right())
+                            .arg(box_frame.right())));
+    if (!fits) {
+        QVERIFY2(path_width > screen_width, "the path must be wider than the screen");
+        return;
+    }
+    QVERIFY2(OnOneLine(text, path), qPrintable(text));
     QVERIFY2(label_width >= path_width,
              qPrintable(QStringLiteral("the text is %1 pixels wide, the path %2")
                             .arg(label_width)
                             .arg(path_width)));
     QCOMPARE(lines, text.count('\n') + 1);  // the label breaks no line of its own
+}
+
+// Qt names the label of a message box's text "qt_msgbox_label" but does not
+// promise it: without it the box shows the text as given.
+void TestQtToolkitServices::boxWithoutItsLabelKeepsTheText() {
+    QMessageBox box;
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    QVERIFY(label);
+    label->setObjectName(QStringLiteral("renamed"));
+    const QString prompt = "You new campaign is located at: " + kLongUnixPath;
+    SetTextBrokenAtBlanks(box, prompt);
+    QCOMPARE(box.text(), prompt);
+    QCOMPARE(box.textFormat(), Qt::PlainText);
 }
 
 // Long sentences around a path are broken at blanks only, to lines as wide

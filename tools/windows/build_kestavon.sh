@@ -14,6 +14,7 @@ build="$root/build-windows"
   binutils-mingw-w64-x86-64 qt6-base-dev-tools icoutils zip unzip
 
 source "$here/qt_location.sh"
+source "$here/configure_for_windows.sh"
 if [ ! -f "$windows_qt_finished" ]; then
   echo "There is no Qt for Windows in $windows_qt_prefix yet: run $here/build_qt.sh first." >&2
   exit 1
@@ -23,14 +24,7 @@ SOURCE_DATE_EPOCH="${SOURCE_DATE_EPOCH:-$(git -C "$root" log -1 --format=%ct)}"
 export SOURCE_DATE_EPOCH
 
 started=$SECONDS
-export CMAKE_CXX_COMPILER_LAUNCHER="${CMAKE_CXX_COMPILER_LAUNCHER:-ccache}"
-command -v "$CMAKE_CXX_COMPILER_LAUNCHER" >/dev/null || unset CMAKE_CXX_COMPILER_LAUNCHER
-cmake -G Ninja -S "$root" -B "$build" \
-  -DCMAKE_TOOLCHAIN_FILE="$here/mingw-w64-x86_64.cmake" \
-  -DCMAKE_PREFIX_PATH="$windows_qt_prefix" \
-  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-  -DCMAKE_CXX_FLAGS="-ffile-prefix-map=$root/=" \
-  -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+configure_for_windows "$build" "$windows_qt_prefix" -DBUILD_TESTING=OFF
 cmake --build "$build" --parallel "$(nproc)"
 echo "Built kestavon.exe in $((SECONDS - started)) s"
 

@@ -4,8 +4,10 @@
 # Windows set to the Western European code page (1252) and on one set to the
 # Central European code page (1250), whose own conversions the text then goes
 # through. So the Windows branches of the core (the system code page
-# conversion, the read-only attribute, the held file and its rename, the
-# leftover temporary file) are tested on every run of CI.
+# conversion, the held file and its rename, and the table of file faults:
+# the read-only attribute, a file another program holds, a folder that
+# refuses files, what stands at the temporary name, names at the length
+# limit) are tested on every run of CI.
 #
 #   core_tests_under_wine.sh [BUILD_DIR]      (default: build-windows-core/)
 #
@@ -19,6 +21,7 @@ build="${1:-$root/build-windows-core}"
 "$root/tools/require_packages.sh" cmake ninja-build g++-mingw-w64-x86-64-posix \
   libgtest-dev wine wine64 qt6-base-dev-tools locales
 source "$here/qt_location.sh"
+source "$here/configure_for_windows.sh"
 source "$here/wine_prefix.sh"
 
 # Wine takes the Windows code page from the locale's language and country,
@@ -47,16 +50,26 @@ if [ ! -f "$gtest_prefix/lib/cmake/GTest/GTestConfig.cmake" ]; then
 fi
 
 started=$SECONDS
-cmake -G Ninja -S "$root" -B "$build" \
-  -DCMAKE_TOOLCHAIN_FILE="$here/mingw-w64-x86_64.cmake" \
-  -DCMAKE_PREFIX_PATH="$gtest_prefix" \
-  -DCMAKE_BUILD_TYPE=Release -DKESTAVON_CORE_ONLY=ON >/dev/null
+configure_for_windows "$build" "$gtest_prefix" -DKESTAVON_CORE_ONLY=ON
 cmake --build "$build" --parallel "$(nproc)" --target campaign_tests system_code_page
 echo "Built the core's tests for Windows in $((SECONDS - started)) s"
 
 # Console programs need no display.
 unset DISPLAY WAYLAND_DISPLAY
 use_wine_prefix "$build/wine-prefix"
+
+# A folder in which no file may be made, which the file faults' table
+# writes into: Wine, run as root, lets every folder of its own take files.
+# An immutable folder refuses root too, where the file system and the
+# container allow the attribute; without one that row is skipped.
+refusing=$(mktemp -d)
+trap 'chattr -i "$refusing" 2>/dev/null; rmdir "$refusing"' EXIT
+if chattr +i "$refusing" 2>/dev/null; then
+  KESTAVON_FOLDER_REFUSING_FILES=$(winepath -w "$refusing")
+  export KESTAVON_FOLDER_REFUSING_FILES
+else
+  echo "No immutable folder here (chattr +i failed): the row of a folder that refuses files is skipped."
+fi
 
 failures=0
 for run in "1252 C.UTF-8" "1250 pl_PL.UTF-8"; do

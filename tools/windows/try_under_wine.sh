@@ -26,6 +26,7 @@ golden="$root/tests/campaign/fixtures/filled.cmg"
 "$root/tools/require_packages.sh" wine wine64 xvfb x11-xkb-utils icewm xdotool imagemagick unzip \
   cmake ninja-build g++ g++-mingw-w64-x86-64-posix qt6-base-dev-tools libgtest-dev
 source "$here/qt_location.sh"
+source "$here/configure_for_windows.sh"
 source "$here/wine_prefix.sh"
 source "$root/tools/x_session.sh"
 source "$root/tools/player_steps.sh"
@@ -100,13 +101,8 @@ echo "Screenshots: $screens"
 # caption test, which needs Qt, in a tree of its own.
 "$here/core_tests_under_wine.sh" || fail "the core tests failed under Wine"
 started=$SECONDS
-export CMAKE_CXX_COMPILER_LAUNCHER="${CMAKE_CXX_COMPILER_LAUNCHER:-ccache}"
-command -v "$CMAKE_CXX_COMPILER_LAUNCHER" >/dev/null || unset CMAKE_CXX_COMPILER_LAUNCHER
-cmake -G Ninja -S "$root" -B "$tests_build" \
-  -DCMAKE_TOOLCHAIN_FILE="$here/mingw-w64-x86_64.cmake" \
-  -DCMAKE_PREFIX_PATH="$windows_qt_prefix;$windows_gtest_prefix" \
-  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-  -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DKESTAVON_BUILD_BENCHMARKS=OFF >/dev/null
+configure_for_windows "$tests_build" "$windows_qt_prefix;$windows_gtest_prefix" \
+  -DBUILD_TESTING=ON -DKESTAVON_BUILD_BENCHMARKS=OFF
 cmake --build "$tests_build" --parallel "$(nproc)" --target tst_caption_fit
 echo "Built the caption test for Windows in $((SECONDS - started)) s"
 

@@ -1,0 +1,47 @@
+// The Windows code pages the program knows by number, listed once: the
+// conversion tables (code_page_tables.h), the command line's help and
+// refusals, and the choice from the locale all take their numbers from here.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace kestavon {
+
+// A single-byte code page the program converts itself where there is no
+// Windows, and the script it is for.
+struct SingleByteCodePage {
+    int number;
+    std::string_view script;
+};
+
+// In the order of their tables. tools/code_pages/generate_code_page_tables.py
+// reads the numbers from here.
+inline constexpr std::array<SingleByteCodePage, 10> kSingleByteCodePages = {{
+    {874, "Thai"},
+    {1250, "Central European"},
+    {1251, "Cyrillic"},
+    {1252, "Western European"},
+    {1253, "Greek"},
+    {1254, "Turkish"},
+    {1255, "Hebrew"},
+    {1256, "Arabic"},
+    {1257, "Baltic"},
+    {1258, "Vietnamese"},
+}};
+
+// The code pages that hold some characters in two bytes, which a system's
+// language may ask for and the program does not write: Japanese, Chinese
+// (simplified), Korean, Chinese (traditional).
+inline constexpr std::array<int, 4> kMultiByteCodePages = {932, 936, 949, 950};
+
+bool IsMultiByteCodePage(int code_page);
+
+// The single-byte code pages in words, a run of consecutive numbers as one
+// ("1250 to 1258"), the runs joined by `conjunction`: "874 and 1250 to
+// 1258". Where `named`, a run of one code page gives its script: "874 (Thai)
+// or 1250 to 1258".
+std::string SingleByteCodePagesInWords(std::string_view conjunction, bool named);
+
+}  // namespace kestavon
