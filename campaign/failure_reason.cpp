@@ -50,7 +50,7 @@ constexpr StatusSentence kSentences[] = {
     {ProfileWriteStatus::TemporaryFileInTheWay, 0, Place::Any,
      "%1 could not be written: %2, where the program keeps its temporary copy of the file, is "
      "something it cannot use. Move %2 away and try again."},
-    {ProfileWriteStatus::CannotWrite, ENOTDIR, Place::FileAtFolder,
+    {ProfileWriteStatus::CannotWrite, 0, Place::FileAtFolder,
      "%1 is a file, not the folder that campaign files are written into."},
     {ProfileWriteStatus::CannotWrite, ENOENT, Place::Folder, "The folder %1 does not exist."},
     {ProfileWriteStatus::CannotWrite, ENOTDIR, Place::Folder, "The folder %1 does not exist."},
