@@ -192,7 +192,7 @@ void TestForm1Discard::writingOrOpeningSettlesTheWindow() {
         form.chosen = folders.campaign_file;
         form.Trigger("mnuopen");
     } else if (settle == "drop") {
-        QVERIFY(DropFile(form.window.get(), folders.campaign_file));
+        QCOMPARE(DropFile(form.window.get(), folders.campaign_file), Qt::CopyAction);
     } else {
         form.chosen = folders.elsewhere.filePath(QStringLiteral("gone.cmg"));
         form.Trigger("mnuopen");
