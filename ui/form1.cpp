@@ -393,10 +393,10 @@ void Form1::ShowProgramInformation() {
     about_box_->activateWindow();
 }
 
-// The readme is looked for in the working directory and then beside the
-// executable, where the program's own documents lie when it is started from
-// elsewhere. Where it is in neither, or the desktop cannot open it, a warning
-// says which file and why.
+// The program's own guide lies beside the executable and is opened from
+// there, wherever the program was started; only when it is not there is a
+// readme.doc looked for in the working directory. Where it is in neither,
+// or the desktop cannot open it, a warning says which file and why.
 void Form1::ViewReadme() {
     services_.ShowMessage(kReadmeNote, MessageStyle::Information);
     const QString name = QString::fromLatin1(kReadmeFileName);
@@ -404,7 +404,7 @@ void Form1::ViewReadme() {
     const QDir application_folder(
         QDir::fromNativeSeparators(QString::fromStdString(services_.ApplicationFolder())));
     QString readme;
-    for (const QDir& folder : {working_directory, application_folder}) {
+    for (const QDir& folder : {application_folder, working_directory}) {
         if (readme.isEmpty() && QFileInfo(folder.absoluteFilePath(name)).isFile()) {
             readme = folder.absoluteFilePath(name);
         }
