@@ -133,6 +133,16 @@ bool TakesFocus(ControlKind kind) {
     return kind != ControlKind::Label && kind != ControlKind::Frame;
 }
 
+// Files named in a sentence: "a", "a and b", "a, b and c".
+QString NamesOf(const QStringList& files) {
+    QStringList names;
+    for (const QString& file : files) {
+        names << QDir::toNativeSeparators(file);
+    }
+    const QString last = names.takeLast();
+    return names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+
 }  // namespace
 
 Form1::Form1(ToolkitServices& services, DocumentOpener opener, FileChooser chooser,
@@ -303,21 +313,33 @@ void Form1::SwitchPanels(const PanelSwitchSpec& press, QWidget* show_button,
     hide_button->setVisible(press.hide_button_visible);
 }
 
-void Form1::OpenCampaign(const QString& path) {
-    if (OpenCampaignFile(fields_, path, services_)) changes_->Clear();
+bool Form1::OpenCampaign(const QString& path) {
+    if (!OpenCampaignFile(fields_, path, services_)) {
+        return false;
+    }
+    changes_->Clear();
+    return true;
 }
 
 void Form1::OpenFromCommandLine(const QStringList& campaigns) {
     if (campaigns.isEmpty()) {
         return;
     }
-    OpenCampaign(campaigns.first());
-    if (campaigns.size() > 1) {
-        services_.ShowMessage("Kestavon opens one campaign file at a time; only " +
-                                  QDir::toNativeSeparators(campaigns.first()).toStdString() +
-                                  " was opened.",
-                              MessageStyle::Warning);
+    const bool opened = OpenCampaign(campaigns.first());
+    if (campaigns.size() == 1) {
+        return;
     }
+    const QString first = QDir::toNativeSeparators(campaigns.first());
+    const QStringList others = campaigns.mid(1);
+    const QString rest = NamesOf(others);
+    const QString text =
+        opened ? QStringLiteral("Kestavon opens one campaign file at a time; only %1 was opened, not %2.")
+                     .arg(first, rest)
+               : QStringLiteral("Kestavon opens one campaign file at a time; none was opened: %1 could "
+                                "not be opened, and %2 %3 not tried.")
+                     .arg(first, rest,
+                          others.size() == 1 ? QStringLiteral("was") : QStringLiteral("were"));
+    services_.ShowMessage(text.toStdString(), MessageStyle::Warning);
 }
 
 // Changes not yet written are asked about before the dialog shows. The

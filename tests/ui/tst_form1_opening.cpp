@@ -323,14 +323,31 @@ void TestForm1Opening::handEditedFileKeepsWhatTheSimulatorReads() {
 }
 
 void TestForm1Opening::commandLine_data() {
-    QTest::addColumn<QStringList>("campaigns");  // %1 stands for the golden file's path
+    QTest::addColumn<QStringList>("campaigns");  // %1 stands for the golden file's path,
+                                                 // %2 for a file that does not exist
     QTest::addColumn<bool>("opens");
     QTest::addColumn<QStringList>("messages");
+    const QString missing = "The campaign file %2 cannot be opened: no such file or directory.";
     QTest::newRow("no file") << QStringList() << false << QStringList();
     QTest::newRow("one file") << QStringList{"%1"} << true << QStringList();
+    QTest::newRow("one file that cannot be opened") << QStringList{"%2"} << false
+                                                    << QStringList{missing};
     QTest::newRow("two files: the first is opened")
         << QStringList{"%1", "other.cmg"} << true
-        << QStringList{"Kestavon opens one campaign file at a time; only %1 was opened."};
+        << QStringList{"Kestavon opens one campaign file at a time; only %1 was opened, not "
+                       "other.cmg."};
+    QTest::newRow("three files: the first is opened")
+        << QStringList{"%1", "a.cmg", "b.cmg"} << true
+        << QStringList{"Kestavon opens one campaign file at a time; only %1 was opened, not a.cmg "
+                       "and b.cmg."};
+    QTest::newRow("two files: the first cannot be opened")
+        << QStringList{"%2", "%1"} << false
+        << QStringList{missing, "Kestavon opens one campaign file at a time; none was opened: %2 "
+                                "could not be opened, and %1 was not tried."};
+    QTest::newRow("four files: the first cannot be opened")
+        << QStringList{"%2", "%1", "a.cmg", "b.cmg"} << false
+        << QStringList{missing, "Kestavon opens one campaign file at a time; none was opened: %2 "
+                                "could not be opened, and %1, a.cmg and b.cmg were not tried."};
 }
 
 void TestForm1Opening::commandLine() {
@@ -339,13 +356,14 @@ void TestForm1Opening::commandLine() {
     QFETCH(QStringList, messages);
     Folders folders;
     const QString path = folders.Elsewhere("bob.cmg");
+    const QString gone = folders.Elsewhere("empty.cmg");
     QVERIFY(WriteContents(path, Golden("filled.cmg")));
     Form1Fixture form;
-    form.window->OpenFromCommandLine(campaigns.replaceInStrings("%1", path));
+    form.window->OpenFromCommandLine(campaigns.replaceInStrings("%1", path).replaceInStrings("%2", gone));
     QCOMPARE(State(form), opens ? kFilledState : kUntouchedState);
     QList<RecordedMessage> expected;
     for (const QString& message : messages) {
-        expected.append({QString(message).replace("%1", path), 48});
+        expected.append({QString(message).replace("%1", path).replace("%2", gone), 48});
     }
     QCOMPARE(form.services.messages, expected);
 }
