@@ -5,12 +5,15 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QItemSelectionModel>
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QLatin1String>
 #include <QLineEdit>
+#include <QModelIndex>
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -22,9 +25,22 @@ namespace {
 // its edit field as children, but named by its accessible name where it has
 // one; the text it holds is its value. A box without a name is named by its
 // text, as Qt names it on Linux.
-class NamedComboBox final : public QAccessibleWidget {
+//
+// Named so, a drop-down list would hide its choice from a screen reader on
+// Linux, which reads a value only through an interface (the bridge there
+// does not pass the value text on): an editable box has its edit field's
+// text, and a drop-down list offers its choice as a text of its own, which
+// cannot be edited.
+class NamedComboBox final : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit NamedComboBox(QComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface && !Combo()->isEditable()) {
+            return static_cast<QAccessibleTextInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
 
     QString text(QAccessible::Text kind) const override {
         const QString value = Combo()->currentText();
@@ -89,8 +105,28 @@ public:
         }
     }
 
+    // The choice as a text that cannot be edited or selected.
+    QString text(int start, int end) const override { return Choice().mid(start, end - start); }
+    int characterCount() const override { return int(Choice().size()); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    int selectionCount() const override { return 0; }
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
 private:
     QComboBox* Combo() const { return static_cast<QComboBox*>(widget()); }
+    QString Choice() const { return Combo()->currentText(); }
 };
 
 QAccessibleInterface* Interface(const QString& class_name, QObject* object) {
@@ -106,5 +142,19 @@ QAccessibleInterface* Interface(const QString& class_name, QObject* object) {
 }  // namespace
 
 void InstallAccessibleInterfaces() { QAccessible::installFactory(Interface); }
+
+void MarkChoiceInDropDownList(QComboBox& combo) {
+    const auto mark = [&combo] {
+        QItemSelectionModel* selection = combo.view()->selectionModel();
+        const QModelIndex chosen = combo.model()->index(combo.currentIndex(), combo.modelColumn());
+        if (chosen.isValid()) {
+            selection->select(chosen, QItemSelectionModel::ClearAndSelect);
+        } else {
+            selection->clearSelection();
+        }
+    };
+    mark();
+    QObject::connect(&combo, &QComboBox::currentIndexChanged, &combo, mark);
+}
 
 }  // namespace kestavon

@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "accessible_interfaces.h"
 #include "application_icon.h"
 #include "campaign_drop.h"
 #include "campaign_generation.h"
@@ -101,6 +102,7 @@ QComboBox* MakeComboBox(const ControlSpec& row, QWidget* parent) {
     combo->addItems(ItemsOf(row.items));
     // Nothing chosen, so the first Down gives the first item.
     combo->setCurrentIndex(-1);
+    MarkChoiceInDropDownList(*combo);
     return combo;
 }
 
