@@ -8,6 +8,7 @@
 #include <QItemSelectionModel>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QEvent>
 #include <QLatin1String>
 #include <QLineEdit>
 #include <QModelIndex>
@@ -15,6 +16,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QWidget>
 #include <QStringList>
 
 namespace kestavon {
@@ -129,6 +131,38 @@ private:
     QString Choice() const { return Combo()->currentText(); }
 };
 
+// Selects the chosen item of a combo box in its drop-down list whenever the
+// choice changes, and again when the list closes: while open, the list
+// selects the item pointed at, which stays selected when the list is closed
+// without a choice.
+class ChoiceMarker final : public QObject {
+public:
+    explicit ChoiceMarker(QComboBox& combo) : QObject(&combo), combo_(combo) {
+        connect(&combo, &QComboBox::currentIndexChanged, this, &ChoiceMarker::Mark);
+        combo.view()->parentWidget()->installEventFilter(this);
+    }
+
+    void Mark() {
+        QItemSelectionModel* selection = combo_.view()->selectionModel();
+        const QModelIndex chosen = combo_.model()->index(combo_.currentIndex(), combo_.modelColumn());
+        if (chosen.isValid()) {
+            selection->select(chosen, QItemSelectionModel::ClearAndSelect);
+        } else {
+            selection->clearSelection();
+        }
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Hide) {
+            Mark();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QComboBox& combo_;
+};
+
 QAccessibleInterface* Interface(const QString& class_name, QObject* object) {
     if (class_name == QLatin1String("QComboBox")) {
         return new NamedComboBox(static_cast<QComboBox*>(object));
@@ -144,17 +178,7 @@ QAccessibleInterface* Interface(const QString& class_name, QObject* object) {
 void InstallAccessibleInterfaces() { QAccessible::installFactory(Interface); }
 
 void MarkChoiceInDropDownList(QComboBox& combo) {
-    const auto mark = [&combo] {
-        QItemSelectionModel* selection = combo.view()->selectionModel();
-        const QModelIndex chosen = combo.model()->index(combo.currentIndex(), combo.modelColumn());
-        if (chosen.isValid()) {
-            selection->select(chosen, QItemSelectionModel::ClearAndSelect);
-        } else {
-            selection->clearSelection();
-        }
-    };
-    mark();
-    QObject::connect(&combo, &QComboBox::currentIndexChanged, &combo, mark);
+    (new ChoiceMarker(combo))->Mark();
 }
 
 }  // namespace kestavon

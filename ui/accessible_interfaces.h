@@ -14,7 +14,8 @@ void InstallAccessibleInterfaces();
 
 // Keeps the chosen item of `combo` the selected one of its drop-down list,
 // also while the list is closed, where a screen reader looks for the choice
-// among the items; Qt marks it only when the list opens.
+// among the items; Qt marks it only when the list opens, and leaves the item
+// last pointed at marked when it closes.
 void MarkChoiceInDropDownList(QComboBox& combo);
 
 }  // namespace kestavon

@@ -182,6 +182,8 @@ void TestAccessibleNames::theChoiceIsReadAsTextAndSelected_data() {
     QTest::newRow("skill 3 chosen") << "Combo2" << "2" << "3" << QStringList{"3"};
     QTest::newRow("a skill chosen, then none") << "Combo2" << "none" << "" << QStringList();
     QTest::newRow("an aircraft chosen") << "Combo1" << "15" << "P51d" << QStringList{"P51d"};
+    QTest::newRow("skill 2 chosen, the list opened, 3 pointed at, the list closed")
+        << "Combo2" << "1, open, point at 2, close" << "2" << QStringList{"2"};
 }
 
 // What a screen reader reads of a combo box through the text and the
@@ -201,6 +203,12 @@ void TestAccessibleNames::theChoiceIsReadAsTextAndSelected() {
     } else if (choose == "none") {
         box->setCurrentIndex(0);
         box->setCurrentIndex(-1);
+    } else if (choose.contains("open")) {
+        box->setCurrentIndex(1);
+        box->showPopup();
+        QVERIFY(QTest::qWaitForWindowExposed(box->view()->window()));
+        box->view()->setCurrentIndex(box->model()->index(2, 0));
+        box->hidePopup();
     } else if (!choose.isEmpty()) {
         box->setCurrentIndex(choose.toInt());
     }
