@@ -2,13 +2,14 @@
 
 #include "form2.h"
 
+#include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleInterface>
-#include <QItemSelectionModel>
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QEvent>
+#include <QItemSelectionModel>
 #include <QLatin1String>
 #include <QLineEdit>
 #include <QModelIndex>
@@ -16,8 +17,8 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
-#include <QWidget>
 #include <QStringList>
+#include <QWidget>
 
 namespace kestavon {
 

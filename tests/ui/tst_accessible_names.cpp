@@ -9,6 +9,8 @@
 #include "form1_fixture.h"
 #include "form2.h"
 
+#include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QComboBox>

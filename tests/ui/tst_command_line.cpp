@@ -11,11 +11,15 @@
 #endif
 
 #include <QFile>
+#include <QList>
+#include <QPair>
 #include <QProcess>
 #include <QTest>
 
 #include <cstdio>
 #include <memory>
+#include <optional>
+#include <string>
 
 using kestavon::CommandLine;
 using kestavon::ReadCommandLine;
