@@ -30,6 +30,20 @@ QString CampaignFileIn(const QMimeData* data) {
                : QString();
 }
 
+// How a campaign file is taken: as the drag proposes when that is a copy
+// or a link, otherwise as a copy, or else a link, where the drag allows
+// one. Never as a move, which would have the program the file came from
+// delete the player's file; a drag that allows nothing else is refused.
+Qt::DropAction TakenAs(const QDropEvent& drop) {
+    const Qt::DropActions allowed = drop.possibleActions();
+    for (const Qt::DropAction action : {drop.proposedAction(), Qt::CopyAction, Qt::LinkAction}) {
+        if ((action == Qt::CopyAction || action == Qt::LinkAction) && allowed.testFlag(action)) {
+            return action;
+        }
+    }
+    return Qt::IgnoreAction;
+}
+
 class CampaignDropFilter final : public QObject {
 public:
     CampaignDropFilter(std::function<void(const QString&)> open, QObject* parent)
@@ -45,7 +59,13 @@ public:
             if (path.isEmpty()) {
                 break;
             }
-            drop->acceptProposedAction();
+            const Qt::DropAction action = TakenAs(*drop);
+            if (action == Qt::IgnoreAction) {
+                drop->ignore();
+                return true;
+            }
+            drop->setDropAction(action);
+            drop->accept();
             if (event->type() == QEvent::Drop) {
                 // Opened after the drop has returned, so that the program
                 // the file came from is not held by the boxes opening shows.

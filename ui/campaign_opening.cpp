@@ -60,6 +60,9 @@ public:
                 }
                 bound.list->clear();
                 bound.list->addItems(items);
+                // A name typed for the list but not added belongs to the
+                // campaign the window held before.
+                bound.item_box->clear();
                 continue;
             }
             const QString value = QString::fromStdString(entry.*field.text);

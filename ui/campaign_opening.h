@@ -12,7 +12,9 @@ class QString;
 namespace kestavon {
 
 // Fills the controls of `fields` from the campaign file at `path`, replacing
-// what they held. A file that cannot be opened changes nothing and brings a
+// what they held, and empties the boxes the file does not fill (those a
+// list's next item is typed into), so nothing of the campaign before stays
+// in the window. A file that cannot be opened changes nothing and brings a
 // warning naming the file and the reason. A value longer than its box holds
 // (a list item: than the box it is typed into) is cut to the box's limit;
 // one warning names every value cut, by its field's label, as it stood in

@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "accessible_interfaces.h"
 #include "application_icon.h"
 #include "campaign_drop.h"
 #include "campaign_generation.h"
@@ -102,6 +103,7 @@ QComboBox* MakeComboBox(const ControlSpec& row, QWidget* parent) {
     combo->addItems(ItemsOf(row.items));
     // Nothing chosen, so the first Down gives the first item.
     combo->setCurrentIndex(-1);
+    MarkChoiceInDropDownList(*combo);
     return combo;
 }
 
@@ -132,6 +134,16 @@ static_assert(InWholePixels(kForm1Controls),
 
 bool TakesFocus(ControlKind kind) {
     return kind != ControlKind::Label && kind != ControlKind::Frame;
+}
+
+// Files named in a sentence: "a", "a and b", "a, b and c".
+QString NamesOf(const QStringList& files) {
+    QStringList names;
+    for (const QString& file : files) {
+        names << QDir::toNativeSeparators(file);
+    }
+    const QString last = names.takeLast();
+    return names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
 }
 
 }  // namespace
@@ -304,23 +316,34 @@ void Form1::SwitchPanels(const PanelSwitchSpec& press, QWidget* show_button,
     hide_button->setVisible(press.hide_button_visible);
 }
 
-void Form1::OpenCampaign(const QString& path) {
-    if (!OpenCampaignFile(fields_, path, services_)) return;
+bool Form1::OpenCampaign(const QString& path) {
+    if (!OpenCampaignFile(fields_, path, services_)) {
+        return false;
+    }
     changes_->Clear();
     held_ = HoldCampaignFile(std::filesystem::u8path(QDir::toNativeSeparators(path).toStdString()));
+    return true;
 }
 
 void Form1::OpenFromCommandLine(const QStringList& campaigns) {
     if (campaigns.isEmpty()) {
         return;
     }
-    OpenCampaign(campaigns.first());
-    if (campaigns.size() > 1) {
-        services_.ShowMessage("Kestavon opens one campaign file at a time; only " +
-                                  QDir::toNativeSeparators(campaigns.first()).toStdString() +
-                                  " was opened.",
-                              MessageStyle::Warning);
+    const bool opened = OpenCampaign(campaigns.first());
+    if (campaigns.size() == 1) {
+        return;
     }
+    const QString first = QDir::toNativeSeparators(campaigns.first());
+    const QStringList others = campaigns.mid(1);
+    const QString rest = NamesOf(others);
+    const QString text =
+        opened ? QStringLiteral("Kestavon opens one campaign file at a time; only %1 was opened, not %2.")
+                     .arg(first, rest)
+               : QStringLiteral("Kestavon opens one campaign file at a time; none was opened: %1 could "
+                                "not be opened, and %2 %3 not tried.")
+                     .arg(first, rest,
+                          others.size() == 1 ? QStringLiteral("was") : QStringLiteral("were"));
+    services_.ShowMessage(text.toStdString(), MessageStyle::Warning);
 }
 
 // Changes not yet written are asked about before the dialog shows. The
@@ -394,10 +417,10 @@ void Form1::ShowProgramInformation() {
     about_box_->activateWindow();
 }
 
-// The readme is looked for in the working directory and then beside the
-// executable, where the program's own documents lie when it is started from
-// elsewhere. Where it is in neither, or the desktop cannot open it, a warning
-// says which file and why.
+// The program's own guide lies beside the executable and is opened from
+// there, wherever the program was started; only when it is not there is a
+// readme.doc looked for in the working directory. Where it is in neither,
+// or the desktop cannot open it, a warning says which file and why.
 void Form1::ViewReadme() {
     services_.ShowMessage(kReadmeNote, MessageStyle::Information);
     const QString name = QString::fromLatin1(kReadmeFileName);
@@ -405,7 +428,7 @@ void Form1::ViewReadme() {
     const QDir application_folder(
         QDir::fromNativeSeparators(QString::fromStdString(services_.ApplicationFolder())));
     QString readme;
-    for (const QDir& folder : {working_directory, application_folder}) {
+    for (const QDir& folder : {application_folder, working_directory}) {
         if (readme.isEmpty() && QFileInfo(folder.absoluteFilePath(name)).isFile()) {
             readme = folder.absoluteFilePath(name);
         }

@@ -45,11 +45,13 @@ public:
     // Fills the window from the campaign file at `path` (see
     // campaign_opening.h); a file that cannot be opened changes nothing and
     // is reported. A window filled from a file holds no unwritten changes.
-    void OpenCampaign(const QString& path);
+    // True when the file was opened.
+    bool OpenCampaign(const QString& path);
 
     // Opens the campaign file named on the command line, if any: the first
     // of `campaigns` (see command_line.h). Kestavon opens one file at a
-    // time, and says so when given more.
+    // time; given more, it says which was opened and which were not, or
+    // that none was when the first could not be.
     void OpenFromCommandLine(const QStringList& campaigns);
 
 protected:

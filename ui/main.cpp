@@ -4,6 +4,7 @@
 #include "application_setup.h"
 #include "design_scale.h"
 #include "command_line.h"
+#include "command_line_answer.h"
 #include "document_opener.h"
 #include "file_chooser.h"
 #include "font_preload.h"
@@ -17,6 +18,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -35,17 +38,18 @@ bool HasDisplay() {
 
 int main(int argc, char* argv[]) {
     // Read before the display is looked for, so that --help and a refused
-    // option answer on a terminal without one.
+    // option answer on a terminal without one (on Windows, in a message box).
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
     const kestavon::CommandLine command_line = kestavon::ReadCommandLine(arguments);
-    if (!command_line.help.isEmpty()) {
-        std::fputs(command_line.help.toLocal8Bit().constData(), stdout);
-        return EXIT_SUCCESS;
-    }
-    if (!command_line.error.isEmpty()) {
-        std::fputs((command_line.error + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
-        return EXIT_FAILURE;
+    const auto show_message_box = [&argc, argv](const std::string& text, kestavon::MessageStyle style) {
+        QApplication application(argc, argv);
+        kestavon::ConfigureApplication();
+        kestavon::QtToolkitServices().ShowMessage(text, style);
+    };
+    if (const std::optional<int> exit_status =
+            kestavon::AnswerCommandLine(command_line, kestavon::kAnswerPlace, show_message_box)) {
+        return *exit_status;
     }
     kestavon::UseCodePageOf(command_line);
     if (!HasDisplay()) {

@@ -76,22 +76,26 @@ inline int RunProgramWith(const std::function<void()>& action) {
     return QCoreApplication::exec();
 }
 
-// Drags the file onto `target` and drops it there, and lets the window open
-// it; true when the drop was taken.
-inline bool DropFile(QWidget* target, const QString& path) {
+// Drags the file onto `target`, offering the actions `offered` with the
+// keys `held` down (which pick the action the drag proposes), drops it
+// there, and lets the window open it. Gives the action the window took the
+// dropped file with, or Qt::IgnoreAction when it refused the drag.
+inline Qt::DropAction DropFile(QWidget* target, const QString& path,
+                               Qt::DropActions offered = Qt::CopyAction,
+                               Qt::KeyboardModifiers held = Qt::NoModifier) {
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(path)});
     data.setText(QUrl::fromLocalFile(path).toString());
     const QPointF at(target->width() / 2.0, target->height() / 2.0);
-    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QDragEnterEvent enter(at.toPoint(), offered, &data, Qt::LeftButton, held);
     QCoreApplication::sendEvent(target, &enter);
     if (!enter.isAccepted()) {
-        return false;
+        return Qt::IgnoreAction;
     }
-    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QDropEvent drop(at, offered, &data, Qt::LeftButton, held);
     QCoreApplication::sendEvent(target, &drop);
     QCoreApplication::processEvents();
-    return drop.isAccepted();
+    return drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
 }
 
 // The top-level windows still alive, for a test's cleanup to show that none

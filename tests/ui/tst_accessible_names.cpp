@@ -1,13 +1,16 @@
 // What a screen reader is told, read through Qt's accessibility interface:
 // every box, combo box and list of the main window named by its label, not
 // by its panel's title nor by the text it holds, also once it holds text;
-// every control a screen reader reaches has a name; the about box is a
-// dialog.
+// every control a screen reader reaches has a name; the choice of a
+// drop-down is read as its text and is the selected item of its list; the
+// about box is a dialog.
 
 #include "application_setup.h"
 #include "form1_fixture.h"
 #include "form2.h"
 
+#include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QComboBox>
@@ -49,6 +52,30 @@ void Collect(QAccessibleInterface* root, QList<QAccessibleInterface*>& all) {
     }
 }
 
+// The text a screen reader reads as the value of a combo box: its own, or,
+// for one whose text is edited, its edit field's.
+QString TextOf(QAccessibleInterface* combo) {
+    QAccessibleTextInterface* text = combo->textInterface();
+    if (!text && combo->childCount() > 1) {
+        text = combo->child(1)->textInterface();
+    }
+    return text ? text->text(0, text->characterCount()) : QStringLiteral("(no text)");
+}
+
+// The names of the items marked selected in the drop-down list of a combo
+// box, its first child.
+QStringList SelectedItems(QAccessibleInterface* combo) {
+    QAccessibleInterface* list = combo->child(0);
+    QStringList selected;
+    for (int index = 0; index < list->childCount(); ++index) {
+        QAccessibleInterface* item = list->child(index);
+        if (item->state().selected) {
+            selected << item->text(QAccessible::Name);
+        }
+    }
+    return selected;
+}
+
 }  // namespace
 
 class TestAccessibleNames : public QObject {
@@ -61,6 +88,8 @@ private slots:
     void controlsAreNamedByTheirLabels_data();
     void controlsAreNamedByTheirLabels();
     void everyControlAScreenReaderReachesHasAName();
+    void theChoiceIsReadAsTextAndSelected_data();
+    void theChoiceIsReadAsTextAndSelected();
     void theAboutBoxIsADialog();
 };
 
@@ -141,6 +170,60 @@ void TestAccessibleNames::everyControlAScreenReaderReachesHasAName() {
                          qPrintable(what + " is named by a panel's title"));
             }
         }
+    }
+}
+
+void TestAccessibleNames::theChoiceIsReadAsTextAndSelected_data() {
+    QTest::addColumn<QString>("combo");
+    QTest::addColumn<QString>("choose");  // "down": the Down key on the closed box;
+                                          // a number: that item; "none": the first, then none
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("selected");
+    QTest::newRow("no skill chosen") << "Combo2" << "" << "" << QStringList();
+    QTest::newRow("skill chosen with Down") << "Combo2" << "down" << "1" << QStringList{"1"};
+    QTest::newRow("skill 3 chosen") << "Combo2" << "2" << "3" << QStringList{"3"};
+    QTest::newRow("a skill chosen, then none") << "Combo2" << "none" << "" << QStringList();
+    QTest::newRow("an aircraft chosen") << "Combo1" << "15" << "P51d" << QStringList{"P51d"};
+    QTest::newRow("skill 2 chosen, the list opened, 3 pointed at, the list closed")
+        << "Combo2" << "1, open, point at 2, close" << "2" << QStringList{"2"};
+}
+
+// What a screen reader reads of a combo box through the text and the
+// selected item it finds there: the drop-down list's own text, read-only,
+// and the aircraft box's edit field.
+void TestAccessibleNames::theChoiceIsReadAsTextAndSelected() {
+    QFETCH(QString, combo);
+    QFETCH(QString, choose);
+    QFETCH(QString, text);
+    QFETCH(QStringList, selected);
+    Form1Fixture form;
+    form.Control<QPushButton>("Command3")->click();  // Show Player Variables
+    auto* box = form.Control<QComboBox>(combo);
+    if (choose == "down") {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Down);
+    } else if (choose == "none") {
+        box->setCurrentIndex(0);
+        box->setCurrentIndex(-1);
+    } else if (choose.contains("open")) {
+        box->setCurrentIndex(1);
+        box->showPopup();
+        QVERIFY(QTest::qWaitForWindowExposed(box->view()->window()));
+        box->view()->setCurrentIndex(box->model()->index(2, 0));
+        box->hidePopup();
+    } else if (!choose.isEmpty()) {
+        box->setCurrentIndex(choose.toInt());
+    }
+    QVERIFY(!box->view()->isVisible());
+    QAccessibleInterface* interface = Interface(box);
+    QCOMPARE(TextOf(interface), text);
+    QCOMPARE(interface->text(QAccessible::Value), text);
+    QCOMPARE(SelectedItems(interface), selected);
+    // A text of its own where the box's text cannot be edited.
+    QCOMPARE(interface->textInterface() != nullptr, !box->isEditable());
+    if (QAccessibleTextInterface* own = interface->textInterface()) {
+        QCOMPARE(own->characterCount(), int(text.size()));
+        QCOMPARE(own->text(1, own->characterCount()), text.mid(1));
     }
 }
 

@@ -1,16 +1,25 @@
 // The command line: the campaign file to open, the code page chosen with
 // --code-page, the refusal of a code page the program cannot write before
-// anything starts, and --help.
+// anything starts, and --help, on the terminal or in a message box.
 
 #include "command_line.h"
+#include "command_line_answer.h"
 
 #ifndef Q_OS_WIN
 #include "system_code_page.h"
 #include "system_code_page_choice.h"
 #endif
 
+#include <QFile>
+#include <QList>
+#include <QPair>
 #include <QProcess>
 #include <QTest>
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
 
 using kestavon::CommandLine;
 using kestavon::ReadCommandLine;
@@ -26,9 +35,25 @@ private slots:
     void helpNamesTheCodePages();
     void choosesTheCodePage_data();
     void choosesTheCodePage();
+    void answersWhereThePlayerReadsIt_data();
+    void answersWhereThePlayerReadsIt();
+    void eachSystemAnswersWhereItsPlayerReads();
     void programRefusesBeforeItStarts_data();
     void programRefusesBeforeItStarts();
 };
+
+namespace {
+
+// What was written to a file opened for the test.
+QString Written(std::FILE* file) {
+    std::fflush(file);
+    std::rewind(file);
+    QFile read;
+    if (!read.open(file, QIODevice::ReadOnly)) return QStringLiteral("(unreadable)");
+    return QString::fromLocal8Bit(read.readAll());
+}
+
+}  // namespace
 
 void TestCommandLine::reads_data() {
     QTest::addColumn<QStringList>("arguments");
@@ -133,6 +158,87 @@ void TestCommandLine::choosesTheCodePage() {
     kestavon::UseSystemCodePage(1252);
     if (saved.isNull()) qunsetenv("LC_ALL"); else qputenv("LC_ALL", saved);
     QCOMPARE(chosen, code_page);
+#endif
+}
+
+Q_DECLARE_METATYPE(kestavon::AnswerPlace)
+
+void TestCommandLine::answersWhereThePlayerReadsIt_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<kestavon::AnswerPlace>("place");
+    QTest::addColumn<int>("exit_status");  // -1: the program starts
+    QTest::addColumn<QString>("box");      // the box's text; empty: no box
+    QTest::addColumn<int>("box_style");
+    QTest::addColumn<QString>("out");      // the start of standard output
+    QTest::addColumn<QString>("err");
+    using kestavon::AnswerPlace;
+    const QString refusal = "Kestavon has no option --codepage=1251; kestavon --help lists its options.";
+    const QString usage = "Usage: kestavon [";
+    QTest::newRow("help on the terminal") << QStringList{"kestavon", "--help"} << AnswerPlace::Console << 0
+                                          << QString() << 0 << usage << QString();
+    QTest::newRow("help in a box") << QStringList{"kestavon", "-h"} << AnswerPlace::MessageBox << 0
+                                   << usage << 64 << QString() << QString();
+    QTest::newRow("a refusal on the terminal")
+        << QStringList{"kestavon", "--codepage=1251"} << AnswerPlace::Console << 1 << QString() << 0
+        << QString() << refusal + "\n";
+    QTest::newRow("a refusal in a box") << QStringList{"kestavon", "--codepage=1251"}
+                                        << AnswerPlace::MessageBox << 1 << refusal << 16 << QString()
+                                        << QString();
+    QTest::newRow("a campaign: the program starts, on the terminal")
+        << QStringList{"kestavon", "bob.cmg"} << AnswerPlace::Console << -1 << QString() << 0
+        << QString() << QString();
+    QTest::newRow("a campaign: the program starts, with boxes")
+        << QStringList{"kestavon", "bob.cmg"} << AnswerPlace::MessageBox << -1 << QString() << 0
+        << QString() << QString();
+}
+
+// The help and a refusal go to the terminal, or to one box that holds the
+// same text without the help's final line break; the exit status is the
+// same either way.
+void TestCommandLine::answersWhereThePlayerReadsIt() {
+    QFETCH(QStringList, arguments);
+    QFETCH(kestavon::AnswerPlace, place);
+    QFETCH(int, exit_status);
+    QFETCH(QString, box);
+    QFETCH(int, box_style);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> out_file(std::tmpfile(), &std::fclose);
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> err_file(std::tmpfile(), &std::fclose);
+    QVERIFY(out_file && err_file);
+    QList<QPair<QString, int>> boxes;
+    const CommandLine command_line = ReadCommandLine(arguments);
+    const std::optional<int> answered = kestavon::AnswerCommandLine(
+        command_line, place,
+        [&boxes](const std::string& text, kestavon::MessageStyle style) {
+            boxes.append({QString::fromStdString(text), int(style)});
+        },
+        out_file.get(), err_file.get());
+
+    QCOMPARE(answered.value_or(-1), exit_status);
+    if (box.isEmpty()) {
+        QCOMPARE(boxes.size(), 0);
+    } else {
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes.front().first.startsWith(box), qPrintable(boxes.front().first));
+        QVERIFY(!boxes.front().first.endsWith('\n'));
+        if (!command_line.help.isEmpty()) {
+            QCOMPARE(boxes.front().first + '\n', command_line.help);
+        }
+        QCOMPARE(boxes.front().second, box_style);
+    }
+    const QString printed = Written(out_file.get());
+    QVERIFY2(out.isEmpty() ? printed.isEmpty() : printed.startsWith(out), qPrintable(printed));
+    QCOMPARE(Written(err_file.get()), err);
+}
+
+// kestavon.exe has no console to print to; every other system's program has
+// the terminal it was started from.
+void TestCommandLine::eachSystemAnswersWhereItsPlayerReads() {
+#ifdef Q_OS_WIN
+    QCOMPARE(kestavon::kAnswerPlace, kestavon::AnswerPlace::MessageBox);
+#else
+    QCOMPARE(kestavon::kAnswerPlace, kestavon::AnswerPlace::Console);
 #endif
 }
 

@@ -117,6 +117,8 @@ private slots:
     void writingOrOpeningSettlesTheWindow();
     void whatCountsAsAChange_data();
     void whatCountsAsAChange();
+    void openingLeavesNothingOfTheWindowBefore_data();
+    void openingLeavesNothingOfTheWindowBefore();
 };
 
 void TestForm1Discard::eachRoadAsksFirst_data() {
@@ -193,7 +195,7 @@ void TestForm1Discard::writingOrOpeningSettlesTheWindow() {
         form.chosen = folders.campaign_file;
         form.Trigger("mnuopen");
     } else if (settle == "drop") {
-        QVERIFY(DropFile(form.window.get(), folders.campaign_file));
+        QCOMPARE(DropFile(form.window.get(), folders.campaign_file), Qt::CopyAction);
     } else {
         form.chosen = folders.elsewhere.filePath(QStringLiteral("gone.cmg"));
         form.Trigger("mnuopen");
@@ -297,6 +299,44 @@ void TestForm1Discard::whatCountsAsAChange() {
         QCOMPARE(form.services.messages.size(), 1);  // the warning of an empty box
     }
     QCOMPARE(AsksBeforeClosing(form), changes);
+}
+
+void TestForm1Discard::openingLeavesNothingOfTheWindowBefore_data() {
+    QTest::addColumn<QString>("road");
+    QTest::newRow("Open Campaign") << "menu";
+    QTest::newRow("a dropped file") << "drop";
+    QTest::newRow("the command line") << "command line";
+}
+
+// Every box typed into, a pilot and a mission name among them that were
+// never added, then the campaign opened, the changes discarded: no box
+// holds what was typed, and there is nothing left to ask about.
+void TestForm1Discard::openingLeavesNothingOfTheWindowBefore() {
+    QFETCH(QString, road);
+    Folders folders;
+    Form1Fixture form(folders.Program());
+    const QList<QLineEdit*> boxes = form.window->findChildren<QLineEdit*>();
+    QCOMPARE(boxes.size(), 8);  // seven text boxes and the aircraft's edit field
+    for (QLineEdit* box : boxes) {
+        QTest::keyClicks(box, "stale");
+    }
+    form.services.discard = true;
+    if (road == "menu") {
+        form.chosen = folders.campaign_file;
+        form.Trigger("mnuopen");
+    } else if (road == "drop") {
+        QCOMPARE(DropFile(form.window.get(), folders.campaign_file), Qt::CopyAction);
+    } else {
+        form.window->OpenFromCommandLine({folders.campaign_file});
+    }
+    QCOMPARE(CampaignName(form), kOpenedName);
+    for (QLineEdit* box : boxes) {
+        QVERIFY2(!box->text().contains("stale"),
+                 qPrintable(box->accessibleName() + " still holds " + box->text()));
+    }
+    form.services.questions.clear();
+    QVERIFY(!AsksBeforeClosing(form));
+    QVERIFY(form.services.questions.isEmpty());
 }
 
 QTEST_MAIN(TestForm1Discard)

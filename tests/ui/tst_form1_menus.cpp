@@ -176,7 +176,7 @@ void TestForm1Menus::viewReadme_data() {
     QTest::addColumn<bool>("in_working_directory");
     QTest::addColumn<bool>("in_application_folder");
     QTest::addColumn<bool>("opens_application_folder_copy");
-    QTest::newRow("in both: the working directory's") << true << true << false;
+    QTest::newRow("in both: the program's own") << true << true << true;
     QTest::newRow("only in the working directory") << true << false << false;
     QTest::newRow("only beside the program") << false << true << true;
 }

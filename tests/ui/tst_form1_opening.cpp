@@ -11,8 +11,10 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QDropEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -364,14 +366,31 @@ void TestForm1Opening::handEditedFileKeepsWhatTheSimulatorReads() {
 }
 
 void TestForm1Opening::commandLine_data() {
-    QTest::addColumn<QStringList>("campaigns");  // %1 stands for the golden file's path
+    QTest::addColumn<QStringList>("campaigns");  // %1 stands for the golden file's path,
+                                                 // %2 for a file that does not exist
     QTest::addColumn<bool>("opens");
     QTest::addColumn<QStringList>("messages");
+    const QString missing = "The campaign file %2 cannot be opened: no such file or directory.";
     QTest::newRow("no file") << QStringList() << false << QStringList();
     QTest::newRow("one file") << QStringList{"%1"} << true << QStringList();
+    QTest::newRow("one file that cannot be opened") << QStringList{"%2"} << false
+                                                    << QStringList{missing};
     QTest::newRow("two files: the first is opened")
         << QStringList{"%1", "other.cmg"} << true
-        << QStringList{"Kestavon opens one campaign file at a time; only %1 was opened."};
+        << QStringList{"Kestavon opens one campaign file at a time; only %1 was opened, not "
+                       "other.cmg."};
+    QTest::newRow("three files: the first is opened")
+        << QStringList{"%1", "a.cmg", "b.cmg"} << true
+        << QStringList{"Kestavon opens one campaign file at a time; only %1 was opened, not a.cmg "
+                       "and b.cmg."};
+    QTest::newRow("two files: the first cannot be opened")
+        << QStringList{"%2", "%1"} << false
+        << QStringList{missing, "Kestavon opens one campaign file at a time; none was opened: %2 "
+                                "could not be opened, and %1 was not tried."};
+    QTest::newRow("four files: the first cannot be opened")
+        << QStringList{"%2", "%1", "a.cmg", "b.cmg"} << false
+        << QStringList{missing, "Kestavon opens one campaign file at a time; none was opened: %2 "
+                                "could not be opened, and %1, a.cmg and b.cmg were not tried."};
 }
 
 void TestForm1Opening::commandLine() {
@@ -380,13 +399,14 @@ void TestForm1Opening::commandLine() {
     QFETCH(QStringList, messages);
     Folders folders;
     const QString path = folders.Elsewhere("bob.cmg");
+    const QString gone = folders.Elsewhere("empty.cmg");
     QVERIFY(WriteContents(path, Golden("filled.cmg")));
     Form1Fixture form;
-    form.window->OpenFromCommandLine(campaigns.replaceInStrings("%1", path));
+    form.window->OpenFromCommandLine(campaigns.replaceInStrings("%1", path).replaceInStrings("%2", gone));
     QCOMPARE(State(form), opens ? kFilledState : kUntouchedState);
     QList<RecordedMessage> expected;
     for (const QString& message : messages) {
-        expected.append({QString(message).replace("%1", path), 48});
+        expected.append({QString(message).replace("%1", path).replace("%2", gone), 48});
     }
     QCOMPARE(form.services.messages, expected);
 }
@@ -394,23 +414,62 @@ void TestForm1Opening::commandLine() {
 void TestForm1Opening::dropOnTheWindow_data() {
     QTest::addColumn<QString>("target");  // empty: the window itself
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("save_as");  // empty: the drop is not taken
-    QTest::newRow("on the window") << "" << "bob.cmg" << "bob";
-    QTest::newRow("on a text box, which takes text drops") << "Text1" << "bob.cmg" << "bob";
-    QTest::newRow("extension in capitals") << "Text51" << "BOB.CMG" << "BOB";
-    QTest::newRow("another kind of file") << "" << "bob.txt" << "";
+    QTest::addColumn<int>("offered");     // the actions the drag allows
+    QTest::addColumn<int>("held");        // the keys held down
+    QTest::addColumn<int>("proposed");    // the action the drag proposes with them
+    QTest::addColumn<int>("taken");       // the window's answer
+    QTest::addColumn<QString>("save_as");  // empty: the file is not opened
+    const int copy = Qt::CopyAction;
+    const int move = Qt::MoveAction;
+    const int link = Qt::LinkAction;
+    const int any = copy | move | link;
+    const int none = Qt::NoModifier;
+    const int shift = Qt::ShiftModifier;
+    const int ctrl_shift = Qt::ControlModifier | Qt::ShiftModifier;
+    QTest::newRow("on the window") << "" << "bob.cmg" << copy << none << copy << copy << "bob";
+    QTest::newRow("on a text box, which takes text drops")
+        << "Text1" << "bob.cmg" << copy << none << copy << copy << "bob";
+    QTest::newRow("extension in capitals")
+        << "Text51" << "BOB.CMG" << copy << none << copy << copy << "BOB";
+    QTest::newRow("another kind of file")
+        << "" << "bob.txt" << copy << none << copy << int(Qt::IgnoreAction) << "";
+    // Shift-drag in the Windows file manager: the source would delete the
+    // file the window took as a move.
+    QTest::newRow("a move proposed, a copy allowed")
+        << "" << "bob.cmg" << any << shift << move << copy << "bob";
+    QTest::newRow("a move proposed over a text box")
+        << "Text1" << "bob.cmg" << any << shift << move << copy << "bob";
+    QTest::newRow("a move proposed, a link allowed")
+        << "" << "bob.cmg" << (move | link) << shift << move << link << "bob";
+    QTest::newRow("a link proposed") << "" << "bob.cmg" << any << ctrl_shift << link << link << "bob";
+    QTest::newRow("only a move allowed")
+        << "" << "bob.cmg" << move << none << move << int(Qt::IgnoreAction) << "";
+    QTest::newRow("only a move allowed, over a text box")
+        << "Text1" << "bob.cmg" << move << none << move << int(Qt::IgnoreAction) << "";
 }
 
 void TestForm1Opening::dropOnTheWindow() {
     QFETCH(QString, target);
     QFETCH(QString, name);
+    QFETCH(int, offered);
+    QFETCH(int, held);
+    QFETCH(int, proposed);
+    QFETCH(int, taken);
     QFETCH(QString, save_as);
+    const auto offered_actions = Qt::DropActions(offered);
+    const auto held_keys = Qt::KeyboardModifiers(held);
+    {
+        // The row proposes what it says it does.
+        QMimeData data;
+        QDropEvent probe(QPointF(), offered_actions, &data, Qt::LeftButton, held_keys);
+        QCOMPARE(int(probe.proposedAction()), proposed);
+    }
     Folders folders;
     const QString path = folders.Elsewhere(name);
     QVERIFY(WriteContents(path, Golden("filled.cmg")));
     Form1Fixture form;
     QWidget* on = target.isEmpty() ? form.window.get() : form.Control<QWidget>(target);
-    QCOMPARE(DropFile(on, path), !save_as.isEmpty());
+    QCOMPARE(int(DropFile(on, path, offered_actions, held_keys)), taken);
     QStringList expected = kUntouchedState;
     if (!save_as.isEmpty()) {
         expected = kFilledState;
