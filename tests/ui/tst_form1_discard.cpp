@@ -320,7 +320,7 @@ void TestForm1Discard::openingLeavesNothingOfTheWindowBefore() {
     for (QLineEdit* box : boxes) {
         QTest::keyClicks(box, "stale");
     }
-    form.services.discard = true;
+    form.services.confirm = true;
     if (road == "menu") {
         form.chosen = folders.campaign_file;
         form.Trigger("mnuopen");

@@ -370,7 +370,7 @@ void TestForm1Opening::commandLine_data() {
                                                  // %2 for a file that does not exist
     QTest::addColumn<bool>("opens");
     QTest::addColumn<QStringList>("messages");
-    const QString missing = "The campaign file %2 cannot be opened: no such file or directory.";
+    const QString missing = "The campaign file %2 cannot be opened: it does not exist.";
     QTest::newRow("no file") << QStringList() << false << QStringList();
     QTest::newRow("one file") << QStringList{"%1"} << true << QStringList();
     QTest::newRow("one file that cannot be opened") << QStringList{"%2"} << false
