@@ -4,6 +4,7 @@
 #include "campaign_reader.h"
 
 #include "code_page_scope.h"
+#include "recording_services.h"
 #include "sample_entries.h"
 #include "temporary_folder.h"
 
@@ -31,30 +32,11 @@ using testing::EmptyEntry;
 using testing::FilledEntry;
 using testing::Fixture;
 using testing::ReadBytes;
+using testing::RecordingServices;
 using testing::TemporaryFolder;
 using testing::WriteBytes;
 
 using Box = std::pair<std::string, MessageStyle>;
-
-class RecordingServices : public ToolkitServices {
-public:
-    explicit RecordingServices(std::string folder) : folder_(std::move(folder)) {}
-    void ShowMessage(const std::string& prompt, MessageStyle style) override {
-        boxes.emplace_back(prompt, style);
-    }
-    bool Confirm(const std::string& question, const std::string& action) override {
-        questions.emplace_back(question, action);
-        return answer;
-    }
-    std::string ApplicationFolder() const override { return folder_; }
-
-    std::vector<Box> boxes;
-    std::vector<std::pair<std::string, std::string>> questions;  // question, action
-    bool answer = true;  // to every question: the action, or Cancel
-
-private:
-    std::string folder_;
-};
 
 const Box kNoName{"You must enter a campaign name!", MessageStyle::Warning};
 const Box kNoAllegiance{"You must enter an allegiance code!", MessageStyle::Warning};

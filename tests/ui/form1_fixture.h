@@ -5,7 +5,7 @@
 #pragma once
 
 #include "form1.h"
-#include "recording_services.h"
+#include "recorded.h"
 
 #include <QAction>
 #include <QApplication>

@@ -80,10 +80,10 @@ bool TakeRoad(Form1Fixture& form, Road road, const QString& campaign_file) {
 // Whether the window asks before it closes, answered Cancel: true when it
 // asked and stayed, false when it closed without a question.
 bool AsksBeforeClosing(Form1Fixture& form) {
-    const qsizetype asked = form.services.questions.size();
-    form.services.confirm = false;
+    const qsizetype asked = Questions(form.services).size();
+    form.services.answer = false;
     const bool closed = form.window->close();
-    const bool asked_once = form.services.questions.size() == asked + 1;
+    const bool asked_once = Questions(form.services).size() == asked + 1;
     if (closed == asked_once) {
         qWarning("the window %s and %s", closed ? "closed" : "stayed",
                  asked_once ? "asked" : "did not ask");
@@ -148,16 +148,16 @@ void TestForm1Discard::eachRoadAsksFirst() {
     if (changed) {
         QTest::keyClicks(form.Control<QLineEdit>("Text1"), "unsaved");
     }
-    form.services.confirm = discard;
+    form.services.answer = discard;
     const bool went_on = TakeRoad(form, road, folders.campaign_file);
-    QCOMPARE(form.services.questions, changed ? QStringList{kQuestion} : QStringList());
+    QCOMPARE(Questions(form.services), changed ? QStringList{kQuestion} : QStringList());
     QCOMPARE(went_on, !changed || discard);
     if (!went_on) {
         QVERIFY(form.window->isVisible());
         QCOMPARE(CampaignName(form), QStringLiteral("unsaved"));
         QVERIFY(form.chooser_asked.isEmpty());  // asked before the file dialog
     }
-    QVERIFY(form.services.messages.isEmpty());
+    QVERIFY(Messages(form.services).isEmpty());
 }
 
 void TestForm1Discard::writingOrOpeningSettlesTheWindow_data() {
@@ -187,7 +187,7 @@ void TestForm1Discard::writingOrOpeningSettlesTheWindow() {
     }
     QVERIFY(AsksBeforeClosing(form));
 
-    form.services.confirm = true;
+    form.services.answer = true;
     if (settle.startsWith("generate")) {
         form.Control<QPushButton>("Command1")->click();
         QCOMPARE(QFileInfo::exists(folders.program.filePath("Campaigns/kent.cmg")), !still_asked);
@@ -202,10 +202,10 @@ void TestForm1Discard::writingOrOpeningSettlesTheWindow() {
     }
     const bool opened = settle == "open" || settle == "drop";
     QCOMPARE(CampaignName(form), opened ? kOpenedName : QStringLiteral("Kent"));
-    const qsizetype questions = form.services.questions.size();
+    const qsizetype questions = Questions(form.services).size();
     QCOMPARE(AsksBeforeClosing(form), still_asked);
     if (!still_asked) {
-        QCOMPARE(form.services.questions.size(), questions);
+        QCOMPARE(Questions(form.services).size(), questions);
     }
 }
 
@@ -296,7 +296,7 @@ void TestForm1Discard::whatCountsAsAChange() {
         QVERIFY(about.isNull());
     } else if (step == "add nothing") {
         form.Control<QPushButton>("Command2")->click();
-        QCOMPARE(form.services.messages.size(), 1);  // the warning of an empty box
+        QCOMPARE(Messages(form.services).size(), 1);  // the warning of an empty box
     }
     QCOMPARE(AsksBeforeClosing(form), changes);
 }
@@ -320,7 +320,7 @@ void TestForm1Discard::openingLeavesNothingOfTheWindowBefore() {
     for (QLineEdit* box : boxes) {
         QTest::keyClicks(box, "stale");
     }
-    form.services.confirm = true;
+    form.services.answer = true;
     if (road == "menu") {
         form.chosen = folders.campaign_file;
         form.Trigger("mnuopen");
@@ -336,7 +336,7 @@ void TestForm1Discard::openingLeavesNothingOfTheWindowBefore() {
     }
     form.services.questions.clear();
     QVERIFY(!AsksBeforeClosing(form));
-    QVERIFY(form.services.questions.isEmpty());
+    QVERIFY(Questions(form.services).isEmpty());
 }
 
 QTEST_MAIN(TestForm1Discard)

@@ -117,7 +117,7 @@ void TestForm1Generation::filledWindow() {
 
     const QString path = QDir::toNativeSeparators(folder.filePath(QStringLiteral("Campaigns/bob.cmg")));
     QCOMPARE(Contents(path), Golden("filled.cmg"));
-    QCOMPARE(form.services.messages,
+    QCOMPARE(Messages(form.services),
              QList<RecordedMessage>({{"You new campaign is located at: " + path, 64}}));
 }
 
@@ -132,7 +132,7 @@ void TestForm1Generation::onlySaveAs() {
 
     const QString path = QDir::toNativeSeparators(folder.filePath(QStringLiteral("Campaigns/bob.cmg")));
     QCOMPARE(Contents(path), Golden("empty.cmg"));
-    QCOMPARE(form.services.messages,
+    QCOMPARE(Messages(form.services),
              QList<RecordedMessage>({kNoName, kNoAllegiance, kNoAircraft,
                                      {"You new campaign is located at: " + path, 64}}));
 }
@@ -144,7 +144,7 @@ void TestForm1Generation::nothingEntered() {
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("Campaigns")));
     Form1Fixture form(folder.path().toStdString());
     Generate(form);
-    QCOMPARE(form.services.messages,
+    QCOMPARE(Messages(form.services),
              QList<RecordedMessage>({kNoName, kNoAllegiance, kNoAircraft, kNoFileName, kTrouble}));
     QVERIFY(QDir(folder.filePath(QStringLiteral("Campaigns"))).isEmpty());
 }
@@ -156,7 +156,7 @@ void TestForm1Generation::campaignsFolderMissing() {
     Click(form, "Command1");
     // The stop note, and under it the folder that is missing.
     const QString campaigns = QDir::toNativeSeparators(folder.filePath(QStringLiteral("Campaigns")));
-    QCOMPARE(form.services.messages,
+    QCOMPARE(Messages(form.services),
              QList<RecordedMessage>(
                  {{kTrouble.first + "\nThe folder " + campaigns + " does not exist.", kTrouble.second}}));
     QVERIFY(QDir(folder.path()).isEmpty());
@@ -178,7 +178,7 @@ void TestForm1Generation::anotherCampaignIsReplacedOnlyWhenAsked() {
     const QString path = QDir::toNativeSeparators(folder.filePath(QStringLiteral("Campaigns/bob.cmg")));
     QVERIFY(WriteContents(path, Golden("filled.cmg")));
     Form1Fixture form(folder.path().toStdString());
-    form.services.confirm = replace;
+    form.services.answer = replace;
     QTest::keyClicks(form.Control<QLineEdit>("Text1"), "Kanalkampf");
     QTest::keyClicks(form.Control<QLineEdit>("Text3"), "2");
     QTest::keyClicks(form.Control<QLineEdit>("Text50"), "bob");
@@ -186,17 +186,17 @@ void TestForm1Generation::anotherCampaignIsReplacedOnlyWhenAsked() {
     QTest::keyClicks(form.Control<QComboBox>("Combo1"), "Bf109E");
     Click(form, "Command1");
 
-    QCOMPARE(form.services.questions,
+    QCOMPARE(Questions(form.services),
              QStringList("The campaign file " + path +
                          " already exists and holds the campaign \"Battle of Britain\". Replace it "
                          "with the campaign in this window?"));
-    QCOMPARE(form.services.actions, QStringList("Replace"));
+    QCOMPARE(Actions(form.services), QStringList("Replace"));
     if (replace) {
-        QCOMPARE(form.services.messages,
+        QCOMPARE(Messages(form.services),
                  QList<RecordedMessage>({{"You new campaign is located at: " + path, 64}}));
         QVERIFY(Contents(path).contains("\"campaign_name_string\"=Kanalkampf\r\n"));
     } else {
-        QCOMPARE(form.services.messages, QList<RecordedMessage>());
+        QCOMPARE(Messages(form.services), QList<RecordedMessage>());
         QCOMPARE(Contents(path), Golden("filled.cmg"));
     }
 }
@@ -212,8 +212,8 @@ void TestForm1Generation::openedCampaignIsWrittenWithoutAsking() {
     form.chosen = path;
     form.Trigger("mnuopen");
     Click(form, "Command1");
-    QCOMPARE(form.services.questions, QStringList());
-    QCOMPARE(form.services.messages,
+    QCOMPARE(Questions(form.services), QStringList());
+    QCOMPARE(Messages(form.services),
              QList<RecordedMessage>({{"You new campaign is located at: " + path, 64}}));
     QCOMPARE(Contents(path), Golden("filled.cmg"));
 }

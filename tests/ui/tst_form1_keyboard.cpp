@@ -83,7 +83,7 @@ void TestForm1Keyboard::enterOnGenerateCampaign() {
     const QString path =
         QDir::toNativeSeparators(folder.filePath(QStringLiteral("Campaigns/bob.cmg")));
     QVERIFY(QFileInfo(path).isFile());
-    QCOMPARE(form.services.messages,
+    QCOMPARE(Messages(form.services),
              QList<RecordedMessage>({kNoName, kNoAllegiance, kNoAircraft,
                                      {"You new campaign is located at: " + path, 64}}));
 }
@@ -109,7 +109,7 @@ void TestForm1Keyboard::enterOnButtons() {
     QCOMPARE(form.Control<QListWidget>("List2")->count(), 1);
     QCOMPARE(form.Control<QListWidget>("List2")->item(0)->text(), QStringLiteral("Biggles"));
     QVERIFY(form.Control<QLineEdit>("Text5")->text().isEmpty());
-    QVERIFY(form.services.messages.isEmpty());
+    QVERIFY(Messages(form.services).isEmpty());
 }
 
 void TestForm1Keyboard::keysInBoxesPressNothing_data() {
@@ -157,7 +157,7 @@ void TestForm1Keyboard::keysInBoxesPressNothing() {
     QVERIFY(!QFileInfo::exists(folder.filePath(QStringLiteral("Campaigns/bob.cmg"))));
     QCOMPARE(form.Control<QListWidget>("List1")->count(), 0);
     QCOMPARE(form.Control<QListWidget>("List2")->count(), 0);
-    QVERIFY(form.services.messages.isEmpty());
+    QVERIFY(Messages(form.services).isEmpty());
     QCOMPARE(QStringList({form.Control<QWidget>("Frame1")->isVisible() ? "Frame1" : "",
                           form.Control<QWidget>("Frame2")->isVisible() ? "Frame2" : "",
                           form.Control<QWidget>("Frame3")->isVisible() ? "Frame3" : ""}),

@@ -101,7 +101,7 @@ void TestForm1Lists::add() {
         QVERIFY(box->text().isEmpty());
     }
     QCOMPARE(Items(form.Control<QListWidget>(controls->list)), items);
-    QCOMPARE(form.services.messages,
+    QCOMPARE(Messages(form.services),
              QList<RecordedMessage>(warnings, {QString::fromLatin1(controls->warning), 48}));
     QCOMPARE(form.Control<QListWidget>(controls->list)->currentRow(), -1);
 }
@@ -122,7 +122,7 @@ void TestForm1Lists::enterInTheBoxAddsNothing() {
     QTest::keyClick(box, Qt::Key_Enter);
     QCOMPARE(form.Control<QListWidget>(controls->list)->count(), 0);
     QCOMPARE(box->text(), QStringLiteral("typed"));
-    QVERIFY(form.services.messages.isEmpty());
+    QVERIFY(Messages(form.services).isEmpty());
 }
 
 void TestForm1Lists::missionNamesStopAtFifteenCharacters() {
@@ -186,7 +186,7 @@ void TestForm1Lists::keys() {
     QCOMPARE(Items(list), items);
     const QList<QListWidgetItem*> chosen = list->selectedItems();
     QCOMPARE(chosen.isEmpty() ? -1 : list->row(chosen.front()), selected_after);
-    QVERIFY(form.services.messages.isEmpty());
+    QVERIFY(Messages(form.services).isEmpty());
 }
 
 void TestForm1Lists::contextMenu_data() {
@@ -266,7 +266,7 @@ void TestForm1Lists::editInPlace() {
     QTest::keyClick(editor, Qt::Key(finish));
     QCoreApplication::processEvents();  // the editor commits once back in the event loop
     QCOMPARE(Items(list), QStringList({"a", item, "c"}));
-    QVERIFY(form.services.messages.isEmpty());
+    QVERIFY(Messages(form.services).isEmpty());
 }
 
 QTEST_MAIN(TestForm1Lists)

@@ -121,8 +121,8 @@ void TestForm1Menus::exit() {
     QCOMPARE(code, 0);
     QVERIFY(!form.window->isVisible());
     QVERIFY(AboutBoxes().isEmpty());
-    QVERIFY(form.services.messages.isEmpty());
-    QCOMPARE(form.services.questions.size(), 1);  // answered Discard
+    QVERIFY(Messages(form.services).isEmpty());
+    QCOMPARE(Questions(form.services).size(), 1);  // answered Discard
 }
 
 // Closing the main window from its title bar closes it alone; the program
@@ -201,7 +201,7 @@ void TestForm1Menus::viewReadme() {
     QDir::setCurrent(previous_directory);
 
     const RecordedMessage note = {"Please read the README thouroghly!", 64};
-    QCOMPARE(form.services.messages, QList<RecordedMessage>({note, note}));
+    QCOMPARE(Messages(form.services), QList<RecordedMessage>({note, note}));
     const QString expected =
         (opens_application_folder_copy ? application_folder : working_directory)
             .filePath(QStringLiteral("readme.doc"));
@@ -231,7 +231,7 @@ void TestForm1Menus::viewReadmeWithoutTheGuideSaysWhereItLooked() {
     const QString where = started_in_the_programs_folder
                               ? "it is not in the folder " + program
                               : "it is in neither the folder " + program + " nor the folder " + elsewhere;
-    QCOMPARE(form.services.messages,
+    QCOMPARE(Messages(form.services),
              QList<RecordedMessage>({{"Please read the README thouroghly!", 64},
                                      {"The player's guide readme.doc cannot be opened: " + where + ".", 48}}));
     QCOMPARE(form.opened, QStringList());
@@ -250,7 +250,7 @@ void TestForm1Menus::viewReadmeTellsWhyTheDesktopCouldNotOpenIt() {
     QDir::setCurrent(previous_directory);
 
     QCOMPARE(form.opened, QStringList({readme}));
-    QCOMPARE(form.services.messages,
+    QCOMPARE(Messages(form.services),
              QList<RecordedMessage>({{"Please read the README thouroghly!", 64},
                                      {"The player's guide " + QDir::toNativeSeparators(readme) +
                                           " cannot be opened: no program on this computer can open it.",

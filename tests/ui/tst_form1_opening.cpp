@@ -148,14 +148,14 @@ void TestForm1Opening::openAndGenerateGivesTheSameBytes() {
                                   QDir::toNativeSeparators(folders.program.filePath("Campaigns")),
                                   "Campaign files (*.cmg)"}}));
     QCOMPARE(State(form), state);
-    QVERIFY(form.services.messages.isEmpty());
+    QVERIFY(Messages(form.services).isEmpty());
 
     form.Control<QPushButton>("Command1")->click();
     QCOMPARE(Contents(folders.Campaign("bob.cmg")), golden);
-    QCOMPARE(form.services.messages.size(), generation_warnings + 1);
+    QCOMPARE(Messages(form.services).size(), generation_warnings + 1);
     // Opened from another folder, the campaign is copied into the Campaigns
     // folder, and the note says where from.
-    QCOMPARE(form.services.messages.last(),
+    QCOMPARE(Messages(form.services).last(),
              RecordedMessage("You new campaign is located at: " + folders.Campaign("bob.cmg") +
                                  "\nIt was copied from " + folders.Elsewhere("bob.cmg") +
                                  ", keeping that file's comments and other lines; that file "
@@ -171,7 +171,7 @@ void TestForm1Opening::cancelledDialogChangesNothing() {
     form.Trigger("mnuopen");
     QCOMPARE(form.chooser_asked.size(), 1);
     QCOMPARE(State(form), before);
-    QVERIFY(form.services.messages.isEmpty());
+    QVERIFY(Messages(form.services).isEmpty());
 }
 
 void TestForm1Opening::badFileWarnsAndChangesNothing_data() {
@@ -204,7 +204,7 @@ void TestForm1Opening::badFileWarnsAndChangesNothing() {
     form.chosen = path;
     form.Trigger("mnuopen");
     QCOMPARE(State(form), before);
-    QCOMPARE(form.services.messages,
+    QCOMPARE(Messages(form.services),
              QList<RecordedMessage>(
                  {{"The campaign file " + path + " cannot be opened: " + reason + ".", 48}}));
 }
@@ -230,7 +230,7 @@ void TestForm1Opening::valuesLongerThanTheirBoxesAreCut() {
                           "List1=ok.mis|much_too_long_n|also_far_too_lo"}));
     // One warning names every value cut, by its label and as it stood in the
     // file; the skill that is not offered has a warning of its own.
-    QCOMPARE(form.services.messages,
+    QCOMPARE(Messages(form.services),
              QList<RecordedMessage>({
                  {"These values in " + path +
                       " are longer than their boxes hold and were cut to fit:\n"
@@ -275,7 +275,7 @@ void TestForm1Opening::longValueIsCutBetweenCharacters() {
     form.chosen = path;
     form.Trigger("mnuopen");
     QCOMPARE(form.Control<QLineEdit>("Text1")->text(), kept);
-    QCOMPARE(form.services.messages,
+    QCOMPARE(Messages(form.services),
              QList<RecordedMessage>({{"These values in " + path +
                                           " are longer than their boxes hold and were cut to fit:\n"
                                           "Campaign Name: \"" + name + "\", of which the first " +
@@ -355,9 +355,9 @@ void TestForm1Opening::handEditedFileKeepsWhatTheSimulatorReads() {
     Form1Fixture form(QDir::toNativeSeparators(folders.program.path()).toStdString());
     form.chosen = path;
     form.Trigger("mnuopen");
-    QVERIFY(form.services.messages.isEmpty());
+    QVERIFY(Messages(form.services).isEmpty());
     form.Control<QPushButton>("Command1")->click();
-    QCOMPARE(form.services.messages,
+    QCOMPARE(Messages(form.services),
              QList<RecordedMessage>({{"You new campaign is located at: " + path, 64}}));
     const QStringList written = SimulatorReads(path);
     for (const QString& value : reads) {
@@ -408,7 +408,7 @@ void TestForm1Opening::commandLine() {
     for (const QString& message : messages) {
         expected.append({QString(message).replace("%1", path).replace("%2", gone), 48});
     }
-    QCOMPARE(form.services.messages, expected);
+    QCOMPARE(Messages(form.services), expected);
 }
 
 void TestForm1Opening::dropOnTheWindow_data() {
@@ -476,7 +476,7 @@ void TestForm1Opening::dropOnTheWindow() {
         expected.replaceInStrings("Text50=bob", "Text50=" + save_as);
     }
     QCOMPARE(State(form), expected);
-    QVERIFY(form.services.messages.isEmpty());
+    QVERIFY(Messages(form.services).isEmpty());
 }
 
 QTEST_MAIN(TestForm1Opening)

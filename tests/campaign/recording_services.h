@@ -1,0 +1,42 @@
+// Toolkit services for tests of the core and of the windows: every message
+// box and every question is recorded instead of shown, each question is
+// answered as the test says, and the application folder is whatever the
+// test says. Plain C++, so that the core's tests use it without a toolkit.
+#pragma once
+
+#include "toolkit_services.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace kestavon::testing {
+
+using RecordedBox = std::pair<std::string, MessageStyle>;          // text, icon
+using RecordedQuestion = std::pair<std::string, std::string>;      // question, action
+
+class RecordingServices final : public ToolkitServices {
+public:
+    explicit RecordingServices(std::string application_folder = "/nonexistent")
+        : application_folder_(std::move(application_folder)) {}
+
+    void ShowMessage(const std::string& prompt, MessageStyle style) override {
+        boxes.emplace_back(prompt, style);
+    }
+
+    bool Confirm(const std::string& question, const std::string& action) override {
+        questions.emplace_back(question, action);
+        return answer;
+    }
+
+    std::string ApplicationFolder() const override { return application_folder_; }
+
+    std::vector<RecordedBox> boxes;
+    std::vector<RecordedQuestion> questions;
+    bool answer = true;  // to every question: its action, or Cancel
+
+private:
+    std::string application_folder_;
+};
+
+}  // namespace kestavon::testing
