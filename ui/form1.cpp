@@ -228,6 +228,7 @@ void Form1::BuildMenus() {
         } else if (entry.command == Form1Command::OpenRecent) {
             QMenu* recent = menu->addMenu(caption);
             recent->setObjectName(name);
+            recent->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
             action = recent->menuAction();
         } else {
             action = menu->addAction(caption);
