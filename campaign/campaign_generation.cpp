@@ -132,7 +132,8 @@ Run Cancelled() { return {Run::End::Cancelled, {}}; }
 
 // Checks the inputs, warns of what is missing, asks what must be asked and
 // writes the file.
-Run Generate(const CampaignEntry& entry, ToolkitServices& services, std::optional<HeldCampaign>& held) {
+Run Generate(const CampaignEntry& entry, ToolkitServices& services, std::optional<HeldCampaign>& held,
+             const MissionFolderListing* missions) {
     for (const CampaignFieldRow& field : kCampaignFields) {
         if (field.when_empty == WhenEmpty::Write || !field.text || !(entry.*field.text).empty()) continue;
         services.ShowMessage(std::string(field.empty_warning), MessageStyle::Warning);
@@ -160,6 +161,13 @@ Run Generate(const CampaignEntry& entry, ToolkitServices& services, std::optiona
         services.ShowMessage("Only the first " + std::to_string(kMissionKeys) +
                                  " mission filenames are written to the campaign file!",
                              MessageStyle::Warning);
+    }
+    if (missions) {
+        if (const std::vector<std::string> not_found = MissionsNotFound(entry.mission_files, *missions);
+            !not_found.empty()) {
+            services.ShowMessage(MissionsNotFoundWarning(not_found, missions->folder()),
+                                 MessageStyle::Warning);
+        }
     }
 
     // The Campaigns folder is an installed part of the program: it is
@@ -220,8 +228,8 @@ std::filesystem::path CampaignsFolder(const std::string& application_folder) {
 }
 
 bool GenerateCampaign(const CampaignEntry& entry, ToolkitServices& services,
-                      std::optional<HeldCampaign>& held) {
-    const Run run = Generate(entry, services, held);
+                      std::optional<HeldCampaign>& held, const MissionFolderListing* missions) {
+    const Run run = Generate(entry, services, held, missions);
     if (run.end != Run::End::Stopped) return run.end == Run::End::Written;
     // The stop note comes first, as it always has; the reason follows it
     // in the same box when no warning has given it already.

@@ -5,6 +5,7 @@
 
 #include "campaign_entry.h"
 #include "held_campaign.h"
+#include "mission_folder.h"
 #include "toolkit_services.h"
 
 #include <filesystem>
@@ -28,7 +29,12 @@ std::filesystem::path CampaignsFolder(const std::string& application_folder);
 // user says so; a campaign opened from another place is copied into place
 // with its own lines; letters the file stores as close ones are shown before
 // anything is written, and the user may go back.
+//
+// With `missions`, the missions folder as last listed, the mission files
+// written that name no file there are listed in one warning after the
+// warnings about the inputs; the command goes on.
 bool GenerateCampaign(const CampaignEntry& entry, ToolkitServices& services,
-                      std::optional<HeldCampaign>& held);
+                      std::optional<HeldCampaign>& held,
+                      const MissionFolderListing* missions = nullptr);
 
 }  // namespace kestavon

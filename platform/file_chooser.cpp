@@ -9,4 +9,8 @@ QString ChooseFileWithDialog(const QString& caption, const QString& folder, cons
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, folder, filter);
 }
 
+QStringList ChooseFilesWithDialog(const QString& caption, const QString& folder, const QString& filter) {
+    return QFileDialog::getOpenFileNames(QApplication::activeWindow(), caption, folder, filter);
+}
+
 }  // namespace kestavon

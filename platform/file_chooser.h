@@ -1,10 +1,11 @@
-// Asking the user which file to open. The windows take a chooser so that
-// tests can answer it without a dialog.
+// Asking the user which file, or which files, to open. The windows take a
+// chooser so that tests can answer it without a dialog.
 #pragma once
 
 #include <functional>
 
 #include <QString>
+#include <QStringList>
 
 namespace kestavon {
 
@@ -16,5 +17,14 @@ using FileChooser =
 
 // The desktop's open-file dialog, modal over the active window.
 QString ChooseFileWithDialog(const QString& caption, const QString& folder, const QString& filter);
+
+// Gives the paths of the files the user chose at once, in the order the
+// dialog gives them, or none when the user cancelled.
+using FilesChooser =
+    std::function<QStringList(const QString& caption, const QString& folder, const QString& filter)>;
+
+// The desktop's open-file dialog that takes several files, modal over the
+// active window.
+QStringList ChooseFilesWithDialog(const QString& caption, const QString& folder, const QString& filter);
 
 }  // namespace kestavon

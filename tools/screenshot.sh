@@ -52,7 +52,17 @@ take() {
   stop_x_session
   echo "wrote $out/$name$suffix.png"
 }
-trap stop_x_session EXIT
+# The shots keep their places (Kestavon.ini) in a settings folder of their
+# own, never the user's: one that knows a missions folder of three files.
+shot_places=$(mktemp -d)
+stop_shots() { stop_x_session; rm -rf "$shot_places"; }
+trap stop_shots EXIT
+mkdir -p "$shot_places/Missions" "$shot_places/config/Quennard"
+touch "$shot_places/Missions/Dover01.mis" "$shot_places/Missions/dover02.mis" \
+  "$shot_places/Missions/Dover04.mis"
+printf '[Places]\nMissionsFolder=%s\n' "$shot_places/Missions" \
+  >"$shot_places/config/Quennard/Kestavon.ini"
+export XDG_CONFIG_HOME=$shot_places/config
 
 take form1
 
@@ -113,3 +123,24 @@ if command -v soffice >/dev/null && command -v xdg-open >/dev/null; then
 else
   echo "readme not shot: apt-get install --no-install-recommends libreoffice-writer xdg-utils" >&2
 fi
+
+# The Campaign Missions panel with four missions added, one of which the
+# missions folder lacks, and then the Main menu with the missions folder.
+add_missions() {
+  click_control Command4                    # Show Campaign Missions
+  local mission
+  for mission in dover01.mis dover02.mis channel03.mis DOVER04.MIS; do
+    click_control Text2                     # Mission Filename
+    xdotool type "$mission"
+    click_control Command2                  # Add to List
+  done
+  sleep 0.5
+}
+
+open_main_menu() {
+  xdotool key --clearmodifiers alt+m
+  sleep 0.5
+}
+
+take form1_missions add_missions
+take form1_missions_menu add_missions open_main_menu

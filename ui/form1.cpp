@@ -12,6 +12,7 @@
 #include "list_box.h"
 #include "list_editing.h"
 #include "menu_bar_key.h"
+#include "missions_folder.h"
 #include "panel_switching.h"
 #include "required_control.h"
 #include "row_height_delegate.h"
@@ -149,11 +150,13 @@ QString NamesOf(const QStringList& files) {
 }  // namespace
 
 Form1::Form1(ToolkitServices& services, DocumentOpener opener, FileChooser chooser,
-             QWidget* parent)
+             FilesChooser files_chooser, RememberedPlaces& places, QWidget* parent)
     : QMainWindow(parent),
       services_(services),
       opener_(std::move(opener)),
-      chooser_(std::move(chooser)) {
+      chooser_(std::move(chooser)),
+      files_chooser_(std::move(files_chooser)),
+      places_(places) {
     setWindowTitle(QString::fromUtf8(kForm1Caption));
     setWindowIcon(ApplicationIcon());
     // Fixed single border: a minimise button, no maximise button.
@@ -169,6 +172,7 @@ Form1::Form1(ToolkitServices& services, DocumentOpener opener, FileChooser choos
     FitCaptions(*this);
     ConnectButtons();
     MakeListsEditable();
+    BuildPlaces();
     AcceptCampaignDrops(*this, [this](const QString& path) {
         if (changes_->MayDiscard(services_)) OpenCampaign(path);
     });
@@ -230,11 +234,20 @@ void Form1::BuildMenus() {
             continue;
         }
         auto* menu = RequiredControl<QMenu>(*menuBar(), entry.menu);
-        QAction* action = caption == QLatin1String(kMenuSeparator)
-                              ? menu->addSeparator()
-                              : menu->addAction(caption);
+        QAction* action = nullptr;
+        if (caption == QLatin1String(kMenuSeparator)) {
+            action = menu->addSeparator();
+        } else if (entry.command == Form1Command::OpenRecent) {
+            QMenu* recent = menu->addMenu(caption);
+            recent->setObjectName(name);
+            recent->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
+            action = recent->menuAction();
+        } else {
+            action = menu->addAction(caption);
+        }
         action->setObjectName(name);
-        action->setShortcut(entry.shortcut);
+        action->setShortcut(entry.keys != QKeyCombination() ? QKeySequence(entry.keys)
+                                                            : QKeySequence(entry.shortcut));
         if (entry.command != Form1Command::None) {
             const Form1Command command = entry.command;
             connect(action, &QAction::triggered, this, [this, command] { Run(command); });
@@ -290,7 +303,19 @@ void Form1::Run(Form1Command command) {
         ChooseCampaign();
         break;
     case Form1Command::GenerateCampaign:
-        if (GenerateCampaign(ReadEntry(), services_, held_)) changes_->Clear();
+        if (GenerateCampaign(ReadEntry(), services_, held_, missions_->listing())) {
+            changes_->Clear();
+            RememberCampaign(QString::fromStdString(held_->path.u8string()));
+        }
+        break;
+    case Form1Command::AddMissionFiles:
+        AddMissionFiles();
+        break;
+    case Form1Command::ShowMissionsFolder:
+        ShowMissionsFolder();
+        break;
+    case Form1Command::ForgetMissionsFolder:
+        SetMissionsFolder(QString());
         break;
     case Form1Command::Exit:
         Exit();
@@ -301,6 +326,7 @@ void Form1::Run(Form1Command command) {
     case Form1Command::ViewReadme:
         ViewReadme();
         break;
+    case Form1Command::OpenRecent:  // its menu holds the commands
     case Form1Command::None:
         break;
     }
@@ -322,6 +348,7 @@ bool Form1::OpenCampaign(const QString& path) {
     }
     changes_->Clear();
     held_ = HoldCampaignFile(std::filesystem::u8path(QDir::toNativeSeparators(path).toStdString()));
+    RememberCampaign(path);
     return true;
 }
 
@@ -347,16 +374,22 @@ void Form1::OpenFromCommandLine(const QStringList& campaigns) {
 }
 
 // Changes not yet written are asked about before the dialog shows. The
-// dialog starts in the Campaigns folder, where Generate Campaign writes.
+// dialog starts where a campaign was last chosen, or the first time in the
+// Campaigns folder, where Generate Campaign writes.
 void Form1::ChooseCampaign() {
     if (!changes_->MayDiscard(services_)) {
         return;
     }
-    const QString campaigns = QString::fromStdString(
-        CampaignsFolder(services_.ApplicationFolder()).make_preferred().u8string());
-    const QString path = chooser_(QString::fromLatin1(kOpenCaption), campaigns,
+    QString folder = places_.ChooserFolder(ChooserPlace::OpenCampaign);
+    if (folder.isEmpty()) {
+        folder = QString::fromStdString(
+            CampaignsFolder(services_.ApplicationFolder()).make_preferred().u8string());
+    }
+    const QString path = chooser_(QString::fromLatin1(kOpenCaption), folder,
                                   QString::fromLatin1(kCampaignFilter));
     if (!path.isEmpty()) {
+        places_.SetChooserFolder(ChooserPlace::OpenCampaign,
+                                 QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
         OpenCampaign(path);
     }
 }

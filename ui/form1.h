@@ -16,6 +16,7 @@
 #include "file_chooser.h"
 #include "held_campaign.h"
 #include "form1_commands.h"
+#include "remembered_places.h"
 #include "toolkit_services.h"
 
 #include <QMainWindow>
@@ -28,6 +29,7 @@
 namespace kestavon {
 
 class Form2;
+class MissionsFolder;
 class UnwrittenChanges;
 struct PanelSwitchSpec;
 
@@ -37,15 +39,17 @@ public:
     // show() then opens it with "General Variables" showing and the focus in
     // the Campaign Name box. Messages go through services; View Readme asks
     // opener to open the readme document; Open Campaign asks chooser for the
-    // campaign file.
+    // campaign file, Add Mission Files asks files_chooser for mission files.
+    // The places the player uses are kept in places (see
+    // remembered_places.h), which outlives the window.
     Form1(ToolkitServices& services, DocumentOpener opener, FileChooser chooser,
-          QWidget* parent = nullptr);
+          FilesChooser files_chooser, RememberedPlaces& places, QWidget* parent = nullptr);
     ~Form1() override;
 
     // Fills the window from the campaign file at `path` (see
     // campaign_opening.h); a file that cannot be opened changes nothing and
     // is reported. A window filled from a file holds no unwritten changes.
-    // True when the file was opened.
+    // True when the file was opened; it becomes the newest of Open Recent.
     bool OpenCampaign(const QString& path);
 
     // Opens the campaign file named on the command line, if any: the first
@@ -75,12 +79,25 @@ private:
     void ShowProgramInformation();
     void ViewReadme();
 
+    // The places the player uses (form1_places.cpp).
+    void BuildPlaces();
+    void AddMissionFiles();
+    void AddMissionFilesFrom(const QStringList& paths);
+    void ShowMissionsFolder();
+    void SetMissionsFolder(const QString& folder);
+    void OpenRecent(const QString& path);
+    void RememberCampaign(const QString& path);
+    void UpdatePlacesMenu();
+
     template <typename Widget>
     Widget* Control(const char* name) const;
 
     ToolkitServices& services_;
     DocumentOpener opener_;
     FileChooser chooser_;
+    FilesChooser files_chooser_;
+    RememberedPlaces& places_;
+    MissionsFolder* missions_ = nullptr;
     BoundFields fields_;
     std::array<QWidget*, 3> panels_{};
     // The about box is a window of its own, without a parent, so that it

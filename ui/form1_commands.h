@@ -9,7 +9,11 @@ namespace kestavon {
 enum class Form1Command {
     None,  // a menu title (opens its menu) or a separator
     OpenCampaign,
+    OpenRecent,  // the entry that holds the recent campaigns' menu
     GenerateCampaign,
+    AddMissionFiles,
+    ShowMissionsFolder,
+    ForgetMissionsFolder,
     Exit,
     ProgramInformation,
     ViewReadme,
@@ -21,6 +25,7 @@ struct MenuEntrySpec {
     const char* menu;     // nullptr: a menu title on the menu bar
     Form1Command command;
     QKeySequence::StandardKey shortcut = QKeySequence::UnknownKey;  // none
+    QKeyCombination keys = {};  // where the desktop has no standard shortcut
 };
 
 inline constexpr char kMenuSeparator[] = "-";
@@ -29,7 +34,13 @@ inline constexpr char kMenuSeparator[] = "-";
 inline constexpr MenuEntrySpec kForm1Menus[] = {
     {"mnumain", "&Main", nullptr, Form1Command::None},
     {"mnuopen", "&Open Campaign...", "mnumain", Form1Command::OpenCampaign, QKeySequence::Open},
+    {"mnurecent", "Open &Recent", "mnumain", Form1Command::OpenRecent},
     {"gencam", "&Generate Campaign", "mnumain", Form1Command::GenerateCampaign},
+    {"mnustripe2", kMenuSeparator, "mnumain", Form1Command::None},
+    {"mnumissionfiles", "Add &Mission Files...", "mnumain", Form1Command::AddMissionFiles,
+     QKeySequence::UnknownKey, QKeyCombination(Qt::CTRL | Qt::Key_M)},
+    {"mnumissionsfolder", "Missions &Folder", "mnumain", Form1Command::ShowMissionsFolder},
+    {"mnuforgetmissions", "Forget Missions Fol&der", "mnumain", Form1Command::ForgetMissionsFolder},
     {"mnustripe", kMenuSeparator, "mnumain", Form1Command::None},
     {"mnuexit", "&Exit", "mnumain", Form1Command::Exit},
     {"mnuabout", "&About", nullptr, Form1Command::None},

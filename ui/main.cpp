@@ -10,6 +10,7 @@
 #include "font_preload.h"
 #include "form1.h"
 #include "qt_toolkit_services.h"
+#include "remembered_places.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -68,7 +69,9 @@ int main(int argc, char* argv[]) {
     fonts.Wait();
     kestavon::ConfigureApplication();
     kestavon::QtToolkitServices services;
-    kestavon::Form1 window(services, kestavon::OpenWithDesktop, kestavon::ChooseFileWithDialog);
+    kestavon::RememberedPlaces places(kestavon::RememberedPlaces::UserFile(), services);
+    kestavon::Form1 window(services, kestavon::OpenWithDesktop, kestavon::ChooseFileWithDialog,
+                           kestavon::ChooseFilesWithDialog, places);
     services.SetOwner(&window);
     window.show();
     // "kestavon name.cmg" opens that campaign once the window is up. The

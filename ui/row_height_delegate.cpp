@@ -41,4 +41,9 @@ QSize RowHeightDelegate::sizeHint(const QStyleOptionViewItem& option,
     return size;
 }
 
+void RowHeightDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->text += index.data(kShownMarkRole).toString();
+}
+
 }  // namespace kestavon

@@ -13,11 +13,18 @@ namespace kestavon {
 // The height of one line of text in font, in pixels.
 int FontLineHeight(const QFont& font);
 
+// A row shows the text of this role after its item's own: a mark the view
+// adds (mission_marks.h), which is no part of the item's text.
+inline constexpr int kShownMarkRole = Qt::UserRole + 1;
+
 class RowHeightDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 
 private:
     // Every row of a view is in the view's font: measured once for it.

@@ -30,7 +30,11 @@ UnwrittenChanges::UnwrittenChanges(QWidget& window) : QObject(&window) {
         connect(items, &QAbstractItemModel::rowsInserted, this, note);
         connect(items, &QAbstractItemModel::rowsRemoved, this, note);
         connect(items, &QAbstractItemModel::rowsMoved, this, note);
-        connect(items, &QAbstractItemModel::dataChanged, this, note);
+        // An item's text; not the marks a list shows beside it.
+        connect(items, &QAbstractItemModel::dataChanged, this,
+                [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
+                    if (roles.isEmpty() || roles.contains(Qt::DisplayRole)) any_ = true;
+                });
         connect(items, &QAbstractItemModel::modelReset, this, note);
     }
 }

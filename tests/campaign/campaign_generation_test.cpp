@@ -361,6 +361,30 @@ TEST_F(GenerateCampaignTest, ListWarningsComeAfterTheFileNameCheck) {
     EXPECT_EQ(Run(entry), (std::vector<Box>{kNoFileName, kTrouble}));
 }
 
+// With a missions folder known, the mission files written that it lacks are
+// listed in one warning after the input warnings; the file is written.
+TEST_F(GenerateCampaignTest, MissionsNotInTheMissionsFolderAreListedAndTheFileWritten) {
+    CampaignEntry entry = FilledEntry();
+    entry.campaign_name.clear();
+    entry.mission_files = {"here.mis", "gone1.mis", "HERE.MIS", "gone2.mis"};
+    const MissionFolderListing listing("C:\\Sim\\Missions", {"Here.mis"});
+    RecordingServices services(app_.path().string());
+    EXPECT_TRUE(GenerateCampaign(entry, services, held_, &listing));
+    const Box not_found{"These mission files are not in the missions folder C:\\Sim\\Missions, so the "
+                        "simulator will not find them:\ngone1.mis\ngone2.mis",
+                        MessageStyle::Warning};
+    EXPECT_EQ(services.boxes, (std::vector<Box>{kNoName, not_found, Located(campaigns_ / "bob.cmg")}));
+}
+
+TEST_F(GenerateCampaignTest, EveryMissionFoundGivesNoWarning) {
+    CampaignEntry entry = FilledEntry();
+    entry.mission_files = {"a.mis", "A.MIS"};
+    const MissionFolderListing listing("M", {"a.mis"});
+    RecordingServices services(app_.path().string());
+    EXPECT_TRUE(GenerateCampaign(entry, services, held_, &listing));
+    EXPECT_EQ(services.boxes, std::vector<Box>{Located(campaigns_ / "bob.cmg")});
+}
+
 // The code page the file's text is stored in: on Windows the one it is set
 // to (the tests run in 1252 and 1250), elsewhere Windows-1252 unless a test
 // picks another.

@@ -1,7 +1,9 @@
 // A main window for one test: built with recording services, a document
-// opener that records what it was asked and answers `open_failure`, and a
-// file chooser that records what it was asked and answers `chosen`; shown,
-// and reachable by the names of its controls.
+// opener that records what it was asked and answers `open_failure`, a file
+// chooser that records what it was asked and answers `chosen`, a chooser of
+// several files that answers `chosen_files`, and places kept in
+// `settings_file` (by default for the test only, in no file); shown, and
+// reachable by the names of its controls.
 #pragma once
 
 #include "form1.h"
@@ -24,8 +26,10 @@
 namespace kestavon {
 
 struct Form1Fixture {
-    explicit Form1Fixture(std::string application_folder = "/nonexistent")
+    explicit Form1Fixture(std::string application_folder = "/nonexistent",
+                          const QString& settings_file = QString())
         : services(std::move(application_folder)),
+          places(settings_file, services),
           window(std::make_unique<Form1>(
               services,
               [this](const QString& path, const DocumentAnswer& answer) {
@@ -35,7 +39,12 @@ struct Form1Fixture {
               [this](const QString& caption, const QString& folder, const QString& filter) {
                   chooser_asked.append(QStringList{caption, folder, filter});
                   return chosen;
-              })) {
+              },
+              [this](const QString& caption, const QString& folder, const QString& filter) {
+                  files_chooser_asked.append(QStringList{caption, folder, filter});
+                  return chosen_files;
+              },
+              places)) {
         window->show();
     }
 
@@ -62,6 +71,9 @@ struct Form1Fixture {
     QString open_failure;  // empty: the desktop opens the document
     QList<QStringList> chooser_asked;  // caption, folder, filter
     QString chosen;                    // empty: the user cancels the dialog
+    QList<QStringList> files_chooser_asked;  // caption, folder, filter
+    QStringList chosen_files;                // none: the user cancels the dialog
+    RememberedPlaces places;
     std::unique_ptr<Form1> window;
 };
 

@@ -191,27 +191,30 @@ void TestForm1Lists::keys() {
 
 void TestForm1Lists::contextMenu_data() {
     QTest::addColumn<const ListControls*>("controls");
-    QTest::newRow("pilots") << &kPilots;
-    QTest::newRow("missions") << &kMissions;
+    QTest::addColumn<QStringList>("more");  // after the three, always there
+    QTest::newRow("pilots") << &kPilots << QStringList();
+    QTest::newRow("missions") << &kMissions << QStringList({"", "Add &Mission Files..."});
 }
 
-// The menu holds the three actions; what cannot be done is greyed out.
+// The menu holds the three actions; what cannot be done is greyed out. The
+// mission list's also adds mission files.
 void TestForm1Lists::contextMenu() {
     QFETCH(const ListControls*, controls);
+    QFETCH(QStringList, more);
     Form1Fixture form;
     QListWidget* list = ListWith(form, controls, {"a", "b", "c"});
     QCOMPARE(list->contextMenuPolicy(), Qt::ActionsContextMenu);
     QCOMPARE(ActionStates(list),
-             QStringList({"Remove (greyed)", "Move Up (greyed)", "Move Down (greyed)"}));
+             QStringList({"Remove (greyed)", "Move Up (greyed)", "Move Down (greyed)"}) + more);
     list->setCurrentRow(0);
-    QCOMPARE(ActionStates(list), QStringList({"Remove", "Move Up (greyed)", "Move Down"}));
+    QCOMPARE(ActionStates(list), QStringList({"Remove", "Move Up (greyed)", "Move Down"}) + more);
     list->actions().at(2)->trigger();  // Move Down
     QCOMPARE(Items(list), QStringList({"b", "a", "c"}));
-    QCOMPARE(ActionStates(list), QStringList({"Remove", "Move Up", "Move Down"}));
+    QCOMPARE(ActionStates(list), QStringList({"Remove", "Move Up", "Move Down"}) + more);
     list->actions().at(1)->trigger();  // Move Up
     QCOMPARE(Items(list), QStringList({"a", "b", "c"}));
     list->setCurrentRow(2);
-    QCOMPARE(ActionStates(list), QStringList({"Remove", "Move Up", "Move Down (greyed)"}));
+    QCOMPARE(ActionStates(list), QStringList({"Remove", "Move Up", "Move Down (greyed)"}) + more);
     list->actions().at(0)->trigger();  // Remove
     QCOMPARE(Items(list), QStringList({"a", "b"}));
 }

@@ -60,13 +60,20 @@ private slots:
 };
 
 // Each entry: where it sits, its name, its caption and its shortcut, if
-// any; "-" is a separator.
+// any, and whether it is greyed out; "-" is a separator. With no campaign
+// opened yet and no missions folder known, Open Recent and the missions
+// folder's entries have nothing to offer.
 void TestForm1Menus::menuTree() {
     Form1Fixture form;
     const QStringList expected = {
         "mnumain &Main",
         "  mnuopen &Open Campaign... Ctrl+O",
+        "  mnurecent Open &Recent (greyed)",
         "  gencam &Generate Campaign",
+        "  mnustripe2 -",
+        "  mnumissionfiles Add &Mission Files... Ctrl+M",
+        "  mnumissionsfolder Missions &Folder: none (greyed)",
+        "  mnuforgetmissions Forget Missions Fol&der (greyed)",
         "  mnustripe -",
         "  mnuexit &Exit",
         "mnuabout &About",
@@ -84,9 +91,11 @@ void TestForm1Menus::menuTree() {
             if (!entry->shortcut().isEmpty()) {
                 line += ' ' + entry->shortcut().toString(QKeySequence::PortableText);
             }
+            if (!entry->isEnabled()) {
+                line += " (greyed)";
+            }
             tree << line;
             QVERIFY(entry->isVisible());
-            QVERIFY(entry->isEnabled());
             QVERIFY(!entry->isCheckable());
         }
     }

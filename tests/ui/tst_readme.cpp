@@ -120,6 +120,9 @@ void TestReadme::guideExplains_data() {
         // where the file goes; opening and editing
         "Campaigns\\<Save As>.cmg", "Open Campaign...", "Ctrl+O", "Delete", "Ctrl+Up", "Ctrl+Down",
         "F2", "Move Up", "Move Down",
+        // mission files and the places remembered
+        "Add Mission Files...", "Ctrl+M", "Missions Folder", "Forget Missions Folder",
+        "(not in missions folder)", "Open Recent", "Kestavon.ini",
         // work not yet written
         "The campaign in this window has changes that are not yet written to a campaign file. "
         "Discard the changes?",

@@ -1,0 +1,70 @@
+#include "mission_folder.h"
+
+#include "campaign_file.h"
+#include "letter_case.h"
+#include "utf8.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace kestavon {
+
+std::string FoldedFileName(std::string_view name) {
+    std::string folded;
+    folded.reserve(name.size());
+    for (std::size_t pos = 0; pos < name.size();) {
+        const std::size_t start = pos;
+        const char32_t cp = DecodeUtf8(name, pos);
+        if (cp == kMalformedUtf8) {
+            folded.append(name.substr(start, pos - start));
+        } else {
+            AppendUtf8(folded, FoldCase(cp));
+        }
+    }
+    return folded;
+}
+
+MissionFolderListing::MissionFolderListing(std::string folder, const std::vector<std::string>& names)
+    : folder_(std::move(folder)) {
+    folded_.reserve(names.size());
+    for (const std::string& name : names) folded_.insert(FoldedFileName(name));
+}
+
+bool MissionFolderListing::Holds(std::string_view name) const {
+    return folded_.count(FoldedFileName(name)) != 0;
+}
+
+std::optional<MissionFolderListing> ListMissionFolder(const std::filesystem::path& folder,
+                                                      std::error_code& error) {
+    std::vector<std::string> names;
+    std::filesystem::directory_iterator entries(folder, error);
+    for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
+        std::error_code kind_error;
+        if (!entries->is_directory(kind_error)) names.push_back(entries->path().filename().u8string());
+    }
+    if (error) return std::nullopt;
+    return MissionFolderListing(folder.u8string(), names);
+}
+
+std::vector<std::string> MissionsNotFound(const std::vector<std::string>& missions,
+                                          const MissionFolderListing& listing) {
+    std::vector<std::string> not_found;
+    const std::size_t written = std::min(missions.size(), kMissionKeys);
+    for (std::size_t i = 0; i < written; ++i) {
+        if (!listing.Holds(missions[i])) not_found.push_back(missions[i]);
+    }
+    return not_found;
+}
+
+std::string MissionsNotFoundWarning(const std::vector<std::string>& not_found,
+                                    const std::string& folder) {
+    std::string text = not_found.size() == 1
+                           ? "This mission file is not in the missions folder " + folder +
+                                 ", so the simulator will not find it:"
+                           : "These mission files are not in the missions folder " + folder +
+                                 ", so the simulator will not find them:";
+    for (const std::string& name : not_found) text += "\n" + name;
+    return text;
+}
+
+}  // namespace kestavon

@@ -1,0 +1,217 @@
+// Adding mission files by their names: from Add Mission Files in the Main
+// menu, the mission list's context menu and its shortcut, through the
+// chooser of several files, and by dropping files on the list; the order
+// kept, names too long for the mission box refused in one warning, the
+// folder they came from becoming the missions folder.
+
+#include "application_setup.h"
+#include "campaign_files.h"
+#include "form1_fixture.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kestavon;
+
+namespace {
+
+QStringList Items(const Form1Fixture& form) {
+    const auto* list = form.Control<QListWidget>("List1");
+    QStringList items;
+    for (int row = 0; row < list->count(); ++row) items << list->item(row)->text();
+    return items;
+}
+
+QStringList PathsIn(const QTemporaryDir& folder, const QStringList& names) {
+    QStringList paths;
+    for (const QString& name : names) paths << folder.filePath(name);
+    return paths;
+}
+
+void ShowMissionsPanel(Form1Fixture& form) {
+    QTest::mouseClick(form.Control<QWidget>("Command4"), Qt::LeftButton);
+}
+
+QAction* ListAction(Form1Fixture& form, const QString& text) {
+    for (QAction* action : form.Control<QListWidget>("List1")->actions()) {
+        if (action->text() == text) return action;
+    }
+    return nullptr;
+}
+
+const QString kTooLongOne =
+    "This file name is longer than the 15 characters a mission filename may have, so it was not "
+    "added to the list:\n";
+const QString kTooLongMany =
+    "These file names are longer than the 15 characters a mission filename may have, so they were "
+    "not added to the list:\n";
+
+}  // namespace
+
+class TestMissionFiles : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ConfigureApplication(); }
+    void cleanup() { QCOMPARE(LiveWindows(), QStringList()); }
+
+    void chosenNamesAreAppendedInTheChoosersOrder_data();
+    void chosenNamesAreAppendedInTheChoosersOrder();
+    void theCommandIsOnTheListsContextMenuAndItsShortcut();
+    void theChooserStartsInTheApplicationFolderThenTheMissionsFolder();
+    void cancellingAddsNothingAndKeepsTheFolder();
+    void addingIsAChangeNotYetWritten();
+    void droppedFilesAreAddedAndTheirFolderKept();
+    void aCampaignDroppedOnTheListStillOpens();
+};
+
+void TestMissionFiles::chosenNamesAreAppendedInTheChoosersOrder_data() {
+    QTest::addColumn<QStringList>("before");  // typed and added first
+    QTest::addColumn<QStringList>("chosen");
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<QString>("warning");  // empty: none
+
+    QTest::newRow("in the order given") << QStringList{} << QStringList{"c.mis", "a.mis", "b.mis"}
+                                        << QStringList{"c.mis", "a.mis", "b.mis"} << QString();
+    QTest::newRow("after the typed ones, repeats kept")
+        << QStringList{"a.mis"} << QStringList{"a.mis", "b.mis"}
+        << QStringList{"a.mis", "a.mis", "b.mis"} << QString();
+    QTest::newRow("fifteen characters fit")
+        << QStringList{} << QStringList{"abcdefghijk.mis"} << QStringList{"abcdefghijk.mis"} << QString();
+    QTest::newRow("sixteen do not") << QStringList{} << QStringList{"a.mis", "abcdefghijkl.mis", "b.mis"}
+                                    << QStringList{"a.mis", "b.mis"}
+                                    << kTooLongOne + "abcdefghijkl.mis";
+    QTest::newRow("every one too long in one warning")
+        << QStringList{} << QStringList{"Dover_Patrol_1.mis", "x.mis", QString::fromUtf8("Угроза_Москве.mis")}
+        << QStringList{"x.mis"}
+        << kTooLongMany + "Dover_Patrol_1.mis\n" + QString::fromUtf8("Угроза_Москве.mis");
+}
+
+void TestMissionFiles::chosenNamesAreAppendedInTheChoosersOrder() {
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, chosen);
+    QFETCH(QStringList, items);
+    QFETCH(QString, warning);
+    QTemporaryDir folder;
+    Form1Fixture form;
+    ShowMissionsPanel(form);
+    for (const QString& name : before) {
+        form.Control<QLineEdit>("Text2")->setText(name);
+        QTest::mouseClick(form.Control<QWidget>("Command2"), Qt::LeftButton);
+    }
+    form.chosen_files = PathsIn(folder, chosen);
+    form.Trigger("mnumissionfiles");
+    QCOMPARE(Items(form), items);
+    const QList<RecordedMessage> expected =
+        warning.isEmpty() ? QList<RecordedMessage>{} : QList<RecordedMessage>{{warning, 48}};
+    QCOMPARE(form.services.messages, expected);
+    QVERIFY(form.Control<QLineEdit>("Text2")->text().isEmpty());
+}
+
+void TestMissionFiles::theCommandIsOnTheListsContextMenuAndItsShortcut() {
+    QTemporaryDir folder;
+    Form1Fixture form;
+    ShowMissionsPanel(form);
+    QAction* add = ListAction(form, "Add &Mission Files...");
+    QVERIFY(add);
+    QCOMPARE(add->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
+    QCOMPARE(form.Control<QListWidget>("List1")->contextMenuPolicy(), Qt::ActionsContextMenu);
+
+    form.chosen_files = PathsIn(folder, {"one.mis"});
+    auto* list = form.Control<QListWidget>("List1");
+    form.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.window.get()));
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_M, Qt::ControlModifier);
+    form.chosen_files = PathsIn(folder, {"two.mis"});
+    add->trigger();
+    QCOMPARE(Items(form), (QStringList{"one.mis", "two.mis"}));
+    QCOMPARE(form.files_chooser_asked.size(), 2);
+    QCOMPARE(form.files_chooser_asked.front().front(), QStringLiteral("Add Mission Files"));
+}
+
+void TestMissionFiles::theChooserStartsInTheApplicationFolderThenTheMissionsFolder() {
+    QTemporaryDir program;
+    QTemporaryDir missions;
+    Form1Fixture form(QDir::toNativeSeparators(program.path()).toStdString());
+    form.Trigger("mnumissionfiles");  // cancelled
+    form.chosen_files = PathsIn(missions, {"a.mis"});
+    form.Trigger("mnumissionfiles");
+    form.Trigger("mnumissionfiles");
+    QCOMPARE(form.files_chooser_asked.size(), 3);
+    QCOMPARE(form.files_chooser_asked.at(0).at(1), QDir::toNativeSeparators(program.path()));
+    QCOMPARE(form.files_chooser_asked.at(1).at(1), QDir::toNativeSeparators(program.path()));
+    QCOMPARE(form.files_chooser_asked.at(2).at(1), QDir::toNativeSeparators(missions.path()));
+    auto* shown = form.window->findChild<QAction*>("mnumissionsfolder");
+    QCOMPARE(shown->text(), "Missions &Folder: " + QDir::toNativeSeparators(missions.path()));
+}
+
+void TestMissionFiles::cancellingAddsNothingAndKeepsTheFolder() {
+    QTemporaryDir missions;
+    Form1Fixture form;
+    form.chosen_files = PathsIn(missions, {"a.mis"});
+    form.Trigger("mnumissionfiles");
+    form.chosen_files.clear();
+    form.Trigger("mnumissionfiles");
+    QCOMPARE(Items(form), QStringList{"a.mis"});
+    QCOMPARE(form.files_chooser_asked.at(1).at(1), QDir::toNativeSeparators(missions.path()));
+    QVERIFY(form.services.messages.isEmpty());
+}
+
+// Closing asks first, as after a typed entry.
+void TestMissionFiles::addingIsAChangeNotYetWritten() {
+    QTemporaryDir missions;
+    Form1Fixture form;
+    form.chosen_files = PathsIn(missions, {"a.mis"});
+    form.Trigger("mnumissionfiles");
+    form.services.confirm = false;
+    QVERIFY(!form.window->close());
+    QCOMPARE(form.services.questions.size(), 1);
+}
+
+void TestMissionFiles::droppedFilesAreAddedAndTheirFolderKept() {
+    QTemporaryDir missions;
+    for (const char* name : {"b.mis", "a.mis", "much_too_long_name.mis"}) {
+        QFile file(missions.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    Form1Fixture form;
+    ShowMissionsPanel(form);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(missions.filePath("b.mis")), QUrl::fromLocalFile(missions.path()),
+                  QUrl::fromLocalFile(missions.filePath("much_too_long_name.mis")),
+                  QUrl::fromLocalFile(missions.filePath("a.mis"))});
+    QWidget* items = form.Control<QListWidget>("List1")->viewport();
+    const QPoint at(items->width() / 2, items->height() / 2);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(items, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(items, &drop);
+    QVERIFY(drop.isAccepted());
+    QTRY_COMPARE_WITH_TIMEOUT(Items(form), (QStringList{"b.mis", "a.mis"}), 5000);
+    QCOMPARE(form.services.messages, (QList<RecordedMessage>{{kTooLongOne + "much_too_long_name.mis", 48}}));
+    auto* shown = form.window->findChild<QAction*>("mnumissionsfolder");
+    QCOMPARE(shown->text(), "Missions &Folder: " + QDir::toNativeSeparators(missions.path()));
+}
+
+void TestMissionFiles::aCampaignDroppedOnTheListStillOpens() {
+    QTemporaryDir folder;
+    const QString campaign = folder.filePath("bob.cmg");
+    QVERIFY(WriteContents(campaign, Golden("filled.cmg")));
+    Form1Fixture form;
+    ShowMissionsPanel(form);
+    QVERIFY(DropFile(form.Control<QListWidget>("List1")->viewport(), campaign));
+    QTRY_COMPARE_WITH_TIMEOUT(form.Control<QLineEdit>("Text1")->text(), QStringLiteral("Battle of Britain"), 5000);
+    // The campaign's missions, not the campaign file's name.
+    QCOMPARE(Items(form), (QStringList{"bob01.mis", "bob02.mis", "bob03.mis"}));
+}
+
+QTEST_MAIN(TestMissionFiles)
+#include "tst_mission_files.moc"

@@ -1,0 +1,57 @@
+// The places a player uses, kept between runs: the missions folder, the
+// folder each file chooser last showed and the campaign files last opened
+// or written. Only places are kept, never the values of a campaign.
+//
+// They live in one plain INI file per user (on Windows
+// %APPDATA%\Quennard\Kestavon.ini, elsewhere ~/.config/Quennard/Kestavon.ini),
+// which the player may delete to start over. The file is optional: a
+// missing, unreadable or damaged one gives the defaults, and one that
+// cannot be written is told once a run, the first time a place is not kept.
+#pragma once
+
+#include "toolkit_services.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+namespace kestavon {
+
+// The file choosers whose last folder is kept.
+enum class ChooserPlace { OpenCampaign };
+
+inline constexpr int kRecentCampaigns = 8;
+
+class RememberedPlaces {
+public:
+    // Keeps the places in the INI file `file`; with an empty `file`, for
+    // this run only. Problems with the file go to `services`.
+    RememberedPlaces(QString file, ToolkitServices& services);
+
+    // Kestavon.ini in the platform's per-user place for settings.
+    static QString UserFile();
+
+    // Empty when no missions folder is known.
+    QString MissionsFolder() const;
+    void SetMissionsFolder(const QString& folder);  // empty: forget it
+
+    // Empty when the chooser has not been used yet.
+    QString ChooserFolder(ChooserPlace chooser) const;
+    void SetChooserFolder(ChooserPlace chooser, const QString& folder);
+
+    // The campaign files last opened or written, newest first, at most
+    // kRecentCampaigns, each once.
+    QStringList RecentCampaigns() const;
+    void AddRecentCampaign(const QString& path);
+    void RemoveRecentCampaign(const QString& path);
+
+private:
+    void Set(const char* key, const QVariant& value);
+
+    QString file_;
+    ToolkitServices& services_;
+    QVariantMap values_;
+    bool failure_told_ = false;
+};
+
+}  // namespace kestavon
