@@ -110,7 +110,7 @@ void TestMissionFiles::chosenNamesAreAppendedInTheChoosersOrder() {
     QCOMPARE(Items(form), items);
     const QList<RecordedMessage> expected =
         warning.isEmpty() ? QList<RecordedMessage>{} : QList<RecordedMessage>{{warning, 48}};
-    QCOMPARE(form.services.messages, expected);
+    QCOMPARE(Messages(form.services), expected);
     QVERIFY(form.Control<QLineEdit>("Text2")->text().isEmpty());
 }
 
@@ -161,7 +161,7 @@ void TestMissionFiles::cancellingAddsNothingAndKeepsTheFolder() {
     form.Trigger("mnumissionfiles");
     QCOMPARE(Items(form), QStringList{"a.mis"});
     QCOMPARE(form.files_chooser_asked.at(1).at(1), QDir::toNativeSeparators(missions.path()));
-    QVERIFY(form.services.messages.isEmpty());
+    QVERIFY(Messages(form.services).isEmpty());
 }
 
 // Closing asks first, as after a typed entry.
@@ -170,9 +170,9 @@ void TestMissionFiles::addingIsAChangeNotYetWritten() {
     Form1Fixture form;
     form.chosen_files = PathsIn(missions, {"a.mis"});
     form.Trigger("mnumissionfiles");
-    form.services.confirm = false;
+    form.services.answer = false;
     QVERIFY(!form.window->close());
-    QCOMPARE(form.services.questions.size(), 1);
+    QCOMPARE(Questions(form.services).size(), 1);
 }
 
 void TestMissionFiles::droppedFilesAreAddedAndTheirFolderKept() {
@@ -196,7 +196,7 @@ void TestMissionFiles::droppedFilesAreAddedAndTheirFolderKept() {
     QCoreApplication::sendEvent(items, &drop);
     QVERIFY(drop.isAccepted());
     QTRY_COMPARE_WITH_TIMEOUT(Items(form), (QStringList{"b.mis", "a.mis"}), 5000);
-    QCOMPARE(form.services.messages, (QList<RecordedMessage>{{kTooLongOne + "much_too_long_name.mis", 48}}));
+    QCOMPARE(Messages(form.services), (QList<RecordedMessage>{{kTooLongOne + "much_too_long_name.mis", 48}}));
     auto* shown = form.window->findChild<QAction*>("mnumissionsfolder");
     QCOMPARE(shown->text(), "Missions &Folder: " + QDir::toNativeSeparators(missions.path()));
 }

@@ -115,7 +115,7 @@ void TestMissionMarks::marksFollowTheFolderAsFilesComeAndGo() {
     QTRY_VERIFY_WITH_TIMEOUT(Marked(form).isEmpty(), kWait);
     QVERIFY(QFile::remove(missions.filePath("a.mis")));
     QTRY_COMPARE_WITH_TIMEOUT(Marked(form), QStringList{"a.mis"}, kWait);
-    QVERIFY(form.services.messages.isEmpty());
+    QVERIFY(Messages(form.services).isEmpty());
 }
 
 // Shown after the name and in a colour of its own, read with the entry by a
@@ -180,9 +180,9 @@ void TestMissionMarks::marksAreNoChangeToTheCampaign() {
     form.Trigger("gencam");
     QVERIFY(Touch(missions, "b.mis"));
     QTRY_VERIFY_WITH_TIMEOUT(Marked(form).isEmpty(), kWait);
-    form.services.confirm = false;
+    form.services.answer = false;
     QVERIFY(form.window->close());
-    QVERIFY(form.services.questions.isEmpty());
+    QVERIFY(Questions(form.services).isEmpty());
 }
 
 void TestMissionMarks::forgettingTheFolderClearsTheMarks() {
@@ -218,18 +218,18 @@ void TestMissionMarks::aFolderThatGoesIsToldOnceEachTime() {
 
     const auto told = [&form] {
         int count = 0;
-        for (const RecordedMessage& message : form.services.messages) {
+        for (const RecordedMessage& message : Messages(form.services)) {
             if (message.first.startsWith("The missions folder ")) ++count;
         }
         return count;
     };
     QVERIFY(QDir(folder).removeRecursively());
     QTRY_COMPARE_WITH_TIMEOUT(told(), 1, kWait);
-    QVERIFY(form.services.messages.front().first.startsWith(
+    QVERIFY(Messages(form.services).front().first.startsWith(
         "The missions folder " + QDir::toNativeSeparators(folder) + " cannot be read ("));
-    QVERIFY(form.services.messages.front().first.endsWith(
+    QVERIFY(Messages(form.services).front().first.endsWith(
         "), so the mission list is not checked against it until it can be."));
-    QCOMPARE(form.services.messages.front().second, 48);
+    QCOMPARE(Messages(form.services).front().second, 48);
     QTRY_VERIFY_WITH_TIMEOUT(Marked(form).isEmpty(), kWait);
 
     QVERIFY(root.mkdir("other"));  // the folder that held it changes; still gone
@@ -263,7 +263,7 @@ void TestMissionMarks::generateListsTheEntriesNotFound() {
          48},
         {"You new campaign is located at: " + campaign, 64},
     };
-    QCOMPARE(form.services.messages, expected);
+    QCOMPARE(Messages(form.services), expected);
 }
 
 void TestMissionMarks::generateWithoutAMissionsFolderWarnsOfNothingMore() {
@@ -280,7 +280,7 @@ void TestMissionMarks::generateWithoutAMissionsFolderWarnsOfNothingMore() {
         {"You must enter a player aircraft!", 48},
         {"You new campaign is located at: " + campaign, 64},
     };
-    QCOMPARE(form.services.messages, expected);
+    QCOMPARE(Messages(form.services), expected);
 }
 
 QTEST_MAIN(TestMissionMarks)

@@ -90,7 +90,7 @@ void TestRememberedPlaces::placesAreKeptBetweenRuns() {
         first.Trigger("mnumissionfiles");
         first.chosen = campaign;
         first.Trigger("mnuopen");
-        QVERIFY(first.services.messages.isEmpty());
+        QVERIFY(Messages(first.services).isEmpty());
     }
     Form1Fixture second("/nonexistent", file);
     QCOMPARE(MissionsFolderShown(second), "Missions &Folder: " + Native(missions.path()));
@@ -100,7 +100,7 @@ void TestRememberedPlaces::placesAreKeptBetweenRuns() {
     second.Trigger("mnuopen");
     QCOMPARE(second.files_chooser_asked.front().at(1), Native(missions.path()));
     QCOMPARE(second.chooser_asked.front().at(1), Native(campaigns.path()));
-    QVERIFY(second.services.messages.isEmpty());
+    QVERIFY(Messages(second.services).isEmpty());
 }
 
 void TestRememberedPlaces::theWindowStillOpensEmpty() {
@@ -137,16 +137,16 @@ void TestRememberedPlaces::choosingARecentCampaignOpensItAskingFirst() {
     Form1Fixture form;
     form.window->OpenCampaign(Campaign(campaigns, "bob.cmg"));
     form.Control<QLineEdit>("Text1")->setText("typed");
-    form.services.confirm = false;
+    form.services.answer = false;
     Recent(form)->actions().front()->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(form.services.questions.size(), 1, kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(Questions(form.services).size(), 1, kWait);
     QCOMPARE(form.Control<QLineEdit>("Text1")->text(), QStringLiteral("typed"));
-    form.services.confirm = true;
+    form.services.answer = true;
     Recent(form)->actions().front()->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(form.Control<QLineEdit>("Text1")->text(),
                               QStringLiteral("Battle of Britain"), kWait);
-    QCOMPARE(form.services.questions.size(), 2);
-    QVERIFY(form.services.messages.isEmpty());
+    QCOMPARE(Questions(form.services).size(), 2);
+    QVERIFY(Messages(form.services).isEmpty());
 }
 
 void TestRememberedPlaces::aRecentCampaignNoLongerThereIsTakenOff() {
@@ -157,13 +157,13 @@ void TestRememberedPlaces::aRecentCampaignNoLongerThereIsTakenOff() {
     form.Control<QLineEdit>("Text1")->clear();
     QVERIFY(QFile::remove(campaigns.filePath("gone.cmg")));
     Recent(form)->actions().at(1)->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(form.services.messages.size(), 1, kWait);
-    QCOMPARE(form.services.messages.front(),
+    QTRY_COMPARE_WITH_TIMEOUT(Messages(form.services).size(), 1, kWait);
+    QCOMPARE(Messages(form.services).front(),
              RecordedMessage("The campaign file " + Native(campaigns.filePath("gone.cmg")) +
                                  " is no longer there, so it was taken off Open Recent.",
                              48));
     QCOMPARE(RecentEntries(form), QStringList{"&1 kept.cmg  (" + Native(campaigns.path()) + ")"});
-    QVERIFY(form.services.questions.isEmpty());  // nothing was to be opened
+    QVERIFY(Questions(form.services).isEmpty());  // nothing was to be opened
 }
 
 void TestRememberedPlaces::aDamagedSettingsFileGivesTheDefaults_data() {
@@ -190,7 +190,7 @@ void TestRememberedPlaces::aDamagedSettingsFileGivesTheDefaults() {
         QVERIFY(RecentEntries(form).isEmpty());
         form.chosen_files = QStringList{missions.filePath("a.mis")};
         form.Trigger("mnumissionfiles");
-        QVERIFY(form.services.messages.isEmpty());
+        QVERIFY(Messages(form.services).isEmpty());
     }
     Form1Fixture again("/nonexistent", file);
     QCOMPARE(MissionsFolderShown(again), "Missions &Folder: " + Native(missions.path()));
@@ -218,12 +218,12 @@ void TestRememberedPlaces::anUnwritableSettingsFileIsToldOnce() {
     }
     const QString file = user.filePath(settings);
     Form1Fixture form("/nonexistent", file);
-    QVERIFY(form.services.messages.isEmpty());
+    QVERIFY(Messages(form.services).isEmpty());
     form.chosen_files = QStringList{missions.filePath("a.mis")};
     form.Trigger("mnumissionfiles");
     form.window->OpenCampaign(Campaign(campaigns, "bob.cmg"));
     form.Trigger("mnuforgetmissions");
-    QCOMPARE(form.services.messages,
+    QCOMPARE(Messages(form.services),
              (QList<RecordedMessage>{{QString::fromLatin1(kCannotRemember).arg(Native(file)), 48}}));
     // Kept for this run all the same.
     QCOMPARE(RecentEntries(form).size(), 1);
