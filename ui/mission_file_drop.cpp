@@ -1,14 +1,9 @@
 #include "mission_file_drop.h"
 
-#include <QDropEvent>
+#include "file_drop.h"
+
 #include <QFileInfo>
-#include <QList>
 #include <QListWidget>
-#include <QMimeData>
-#include <QObject>
-#include <QStringList>
-#include <QTimer>
-#include <QUrl>
 
 #include <utility>
 
@@ -16,50 +11,16 @@ namespace kestavon {
 
 namespace {
 
-// The files a drag carries that are not campaign files; folders and
-// anything not a local file are left out.
-QStringList MissionFilesIn(const QMimeData* data) {
-    QStringList paths;
-    if (!data || !data->hasUrls()) return paths;
-    for (const QUrl& url : data->urls()) {
-        if (!url.isLocalFile()) continue;
-        const QFileInfo file(url.toLocalFile());
+// The files of a drag that are not campaign files; folders are left out.
+QStringList MissionFilesIn(const QStringList& files) {
+    QStringList missions;
+    for (const QString& path : files) {
+        const QFileInfo file(path);
         if (file.isDir() || file.suffix().compare(QLatin1String("cmg"), Qt::CaseInsensitive) == 0) continue;
-        paths << url.toLocalFile();
+        missions << path;
     }
-    return paths;
+    return missions;
 }
-
-class MissionFileDropFilter final : public QObject {
-public:
-    MissionFileDropFilter(std::function<void(const QStringList&)> add, QObject* parent)
-        : QObject(parent), add_(std::move(add)) {}
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        switch (event->type()) {
-        case QEvent::DragEnter:
-        case QEvent::DragMove:
-        case QEvent::Drop: {
-            auto* drop = static_cast<QDropEvent*>(event);
-            const QStringList paths = MissionFilesIn(drop->mimeData());
-            if (paths.isEmpty()) break;
-            drop->acceptProposedAction();
-            if (event->type() == QEvent::Drop) {
-                // Added after the drop has returned, so that the program the
-                // files came from is not held by a warning.
-                QTimer::singleShot(0, this, [this, paths] { add_(paths); });
-            }
-            return true;
-        }
-        default:
-            break;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void(const QStringList&)> add_;
-};
 
 }  // namespace
 
@@ -67,7 +28,7 @@ void AcceptMissionFileDrops(QListWidget& list, std::function<void(const QStringL
     // Drops land on the list's viewport, the part that shows its items.
     QWidget* items = list.viewport();
     items->setAcceptDrops(true);
-    items->installEventFilter(new MissionFileDropFilter(std::move(add), &list));
+    AcceptFileDrops({items}, MissionFilesIn, std::move(add), &list);
 }
 
 }  // namespace kestavon

@@ -69,6 +69,8 @@ private slots:
     void addingIsAChangeNotYetWritten();
     void droppedFilesAreAddedAndTheirFolderKept();
     void aCampaignDroppedOnTheListStillOpens();
+    void droppedFilesAreNeverMoved_data();
+    void droppedFilesAreNeverMoved();
 };
 
 void TestMissionFiles::chosenNamesAreAppendedInTheChoosersOrder_data() {
@@ -199,6 +201,41 @@ void TestMissionFiles::droppedFilesAreAddedAndTheirFolderKept() {
     QCOMPARE(Messages(form.services), (QList<RecordedMessage>{{kTooLongOne + "much_too_long_name.mis", 48}}));
     auto* shown = form.window->findChild<QAction*>("mnumissionsfolder");
     QCOMPARE(shown->text(), "Missions &Folder: " + QDir::toNativeSeparators(missions.path()));
+}
+
+void TestMissionFiles::droppedFilesAreNeverMoved_data() {
+    QTest::addColumn<int>("offered");
+    QTest::addColumn<int>("held");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("a move proposed, a copy allowed: a copy")
+        << int(Qt::CopyAction | Qt::MoveAction) << int(Qt::ShiftModifier) << int(Qt::CopyAction);
+    QTest::newRow("a move proposed, a link allowed: a link")
+        << int(Qt::LinkAction | Qt::MoveAction) << int(Qt::ShiftModifier) << int(Qt::LinkAction);
+    QTest::newRow("nothing but a move: refused") << int(Qt::MoveAction) << int(Qt::NoModifier)
+                                                 << int(Qt::IgnoreAction);
+}
+
+// The program the files are dragged from deletes them after a drop it is
+// told was a move: a mission file dropped on the list is copied or linked.
+void TestMissionFiles::droppedFilesAreNeverMoved() {
+    QFETCH(int, offered);
+    QFETCH(int, held);
+    QFETCH(int, answer);
+    QTemporaryDir missions;
+    QFile file(missions.filePath("a.mis"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    Form1Fixture form;
+    ShowMissionsPanel(form);
+    const Qt::DropAction taken =
+        DropFile(form.Control<QListWidget>("List1")->viewport(), missions.filePath("a.mis"),
+                 Qt::DropActions(offered), Qt::KeyboardModifiers(held));
+    QCOMPARE(int(taken), answer);
+    if (answer == int(Qt::IgnoreAction)) {
+        QCoreApplication::processEvents();
+        QCOMPARE(Items(form), QStringList());
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(Items(form), QStringList{"a.mis"}, 5000);
+    }
 }
 
 void TestMissionFiles::aCampaignDroppedOnTheListStillOpens() {
