@@ -1,5 +1,6 @@
 #include "document_opener.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <cstddef>
@@ -14,6 +15,12 @@
 namespace kestavon {
 namespace {
 
+// The reasons are English, marked for the translations and translated in
+// the DocumentOpener context where they are given.
+QString Translated(const char* english) {
+    return QCoreApplication::translate("DocumentOpener", english);
+}
+
 // What a failed request means, by the code the desktop gave.
 struct Failure {
     long long code;
@@ -23,7 +30,7 @@ struct Failure {
 template <std::size_t N>
 QString WordsFor(const Failure (&failures)[N], long long code, const QString& otherwise) {
     for (const Failure& failure : failures) {
-        if (failure.code == code) return QString::fromUtf8(failure.words);
+        if (failure.code == code) return Translated(failure.words);
     }
     return otherwise;
 }
@@ -31,18 +38,18 @@ QString WordsFor(const Failure (&failures)[N], long long code, const QString& ot
 #ifdef Q_OS_WIN
 // ShellExecute's results of 32 and below.
 constexpr Failure kShellFailures[] = {
-    {SE_ERR_NOASSOC, "no program on this computer can open it"},
-    {SE_ERR_ASSOCINCOMPLETE, "no program on this computer can open it"},
-    {ERROR_FILE_NOT_FOUND, "it does not exist"},
-    {SE_ERR_ACCESSDENIED, "Windows did not allow it to be opened"},
+    {SE_ERR_NOASSOC, QT_TRANSLATE_NOOP("DocumentOpener", "no program on this computer can open it")},
+    {SE_ERR_ASSOCINCOMPLETE, QT_TRANSLATE_NOOP("DocumentOpener", "no program on this computer can open it")},
+    {ERROR_FILE_NOT_FOUND, QT_TRANSLATE_NOOP("DocumentOpener", "it does not exist")},
+    {SE_ERR_ACCESSDENIED, QT_TRANSLATE_NOOP("DocumentOpener", "Windows did not allow it to be opened")},
 };
 #else
 // xdg-open's exit codes other than 0.
 constexpr Failure kLauncherFailures[] = {
-    {1, "xdg-open, which opens documents on this desktop, did not understand the request"},
-    {2, "it does not exist"},
-    {3, "no program on this computer can open it"},
-    {4, "no program on this computer can open it"},
+    {1, QT_TRANSLATE_NOOP("DocumentOpener", "xdg-open, which opens documents on this desktop, did not understand the request")},
+    {2, QT_TRANSLATE_NOOP("DocumentOpener", "it does not exist")},
+    {3, QT_TRANSLATE_NOOP("DocumentOpener", "no program on this computer can open it")},
+    {4, QT_TRANSLATE_NOOP("DocumentOpener", "no program on this computer can open it")},
 };
 #endif
 
@@ -58,7 +65,7 @@ void OpenWithDesktop(const QString& path, DocumentAnswer answer) {
         return;
     }
     answer(WordsFor(kShellFailures, result,
-                    QStringLiteral("Windows could not open it (error %1)").arg(static_cast<long long>(result))));
+                    Translated(QT_TRANSLATE_NOOP("DocumentOpener", "Windows could not open it (error %1)")).arg(static_cast<long long>(result))));
 #else
     auto* launcher = new QProcess;
     launcher->setProgram(QStringLiteral("xdg-open"));
@@ -68,20 +75,24 @@ void OpenWithDesktop(const QString& path, DocumentAnswer answer) {
     QObject::connect(launcher, &QProcess::finished, launcher,
                      [launcher, answer](int code, QProcess::ExitStatus status) {
                          if (status != QProcess::NormalExit) {
-                             answer(QStringLiteral("xdg-open, which opens documents on this desktop, "
-                                                   "stopped unexpectedly"));
+                             answer(Translated(QT_TRANSLATE_NOOP(
+                                 "DocumentOpener", "xdg-open, which opens documents on this desktop, "
+                                                   "stopped unexpectedly")));
                          } else {
                              answer(code == 0 ? QString()
                                               : WordsFor(kLauncherFailures, code,
-                                                         QStringLiteral("xdg-open, which opens documents on "
-                                                                        "this desktop, failed with code %1")
+                                                         Translated(QT_TRANSLATE_NOOP(
+                                                             "DocumentOpener",
+                                                             "xdg-open, which opens documents on this "
+                                                             "desktop, failed with code %1"))
                                                              .arg(code)));
                          }
                          launcher->deleteLater();
                      });
     QObject::connect(launcher, &QProcess::errorOccurred, launcher, [launcher, answer](QProcess::ProcessError error) {
         if (error != QProcess::FailedToStart) return;
-        answer(QStringLiteral("xdg-open, with which this desktop opens documents, is not installed"));
+        answer(Translated(QT_TRANSLATE_NOOP("DocumentOpener",
+                                            "xdg-open, with which this desktop opens documents, is not installed")));
         launcher->deleteLater();
     });
     launcher->start();

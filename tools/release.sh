@@ -35,7 +35,8 @@ rm -f "$out"/kestavon-*.tar.gz "$out"/kestavon-*.zip "$out/SHA256SUMS"
 for platform in "${platforms[@]}"; do
   case $platform in
     linux)
-      "$root/tools/require_packages.sh" g++ make cmake qt6-base-dev libfontconfig-dev
+      "$root/tools/require_packages.sh" g++ make cmake qt6-base-dev qt6-tools-dev \
+        qt6-l10n-tools qt6-translations-l10n libfontconfig-dev
       build="$root/build-release"
       cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
         -DCMAKE_CXX_FLAGS="-ffile-prefix-map=$root/=" >/dev/null

@@ -19,6 +19,12 @@
 # on a screen as much larger, and each file name ends in _<factor>x:
 #
 #   QT_SCALE_FACTOR=2 tools/screenshot.sh      # docs/form1_2x.png, ...
+#
+# With KESTAVON_LANGUAGE set (ru, pl, cs, de), the program is started with
+# --language and each file name ends in _<language>; the about box is then
+# opened from the keyboard (F10) whatever its menu's access keys are:
+#
+#   KESTAVON_LANGUAGE=ru tools/screenshot.sh "" "" form1 form2   # docs/form1_ru.png, ...
 set -euo pipefail
 
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -32,7 +38,12 @@ source "$top/tools/player_steps.sh"
 mkdir -p "$out"
 
 suffix=""
-[ "$kestavon_scale" = 1 ] || suffix="_${kestavon_scale}x"
+language_arguments=()
+if [ -n "${KESTAVON_LANGUAGE:-}" ]; then
+  suffix="_$KESTAVON_LANGUAGE"
+  language_arguments=(--language "$KESTAVON_LANGUAGE")
+fi
+[ "$kestavon_scale" = 1 ] || suffix="${suffix}_${kestavon_scale}x"
 
 # Steps that end what a step started besides the program, run after the shot.
 endings=()
@@ -42,7 +53,7 @@ take() {
   if [ ${#wanted[@]} -gt 0 ] && [[ " ${wanted[*]} " != *" $name "* ]]; then return 0; fi
   endings=()
   start_x_session "${SCREEN_SIZE:-$(scaled 800)x$(scaled 600)}"
-  "$program" &
+  "$program" "${language_arguments[@]}" &
   x_session_pids+=($!)
   find_main_window >/dev/null
   local step
@@ -66,7 +77,18 @@ export XDG_CONFIG_HOME=$shot_places/config
 
 take form1
 
-take form2 open_about_box
+# The about box of a translated program: the second menu's first entry.
+open_about_box_by_keyboard() {
+  xdotool key F10 Right Return
+  sleep 0.3
+  xdotool key Return
+  sleep 0.5
+}
+if [ -n "${KESTAVON_LANGUAGE:-}" ]; then
+  take form2 open_about_box_by_keyboard
+else
+  take form2 open_about_box
+fi
 
 # The Player Variables panel with an aircraft typed, pilots added, the first
 # one selected and the aircraft drop-down open: bold text, and rows whose

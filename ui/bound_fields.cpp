@@ -2,6 +2,8 @@
 
 #include "required_control.h"
 
+#include <QCoreApplication>
+
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
@@ -41,7 +43,8 @@ BoundFields BindEntryFields(const QWidget& window) {
 
 void NameForScreenReaders(const BoundFields& fields) {
     for (const BoundField& bound : fields) {
-        const QString name = QString::fromUtf8(bound.field->label);
+        // The label's caption, or the list's own name, as the window shows it.
+        const QString name = QCoreApplication::translate("Form1", bound.field->label);
         if (bound.text_box) {
             bound.text_box->setAccessibleName(name);
         }
@@ -54,7 +57,8 @@ void NameForScreenReaders(const BoundFields& fields) {
         }
         if (bound.list) {
             bound.list->setAccessibleName(name);
-            bound.item_box->setAccessibleName(QString::fromUtf8(bound.field->item_label));
+            bound.item_box->setAccessibleName(
+                QCoreApplication::translate("Form1", bound.field->item_label));
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "campaign_reader.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
@@ -20,7 +21,7 @@ namespace {
 
 // A field's name as its label shows it, without the colon.
 QString FieldName(const char* label) {
-    QString name = QString::fromUtf8(label);
+    QString name = QCoreApplication::translate("Form1", label);
     if (name.endsWith(QLatin1Char(':'))) {
         name.chop(1);
     }
@@ -42,8 +43,8 @@ QString Start(const QString& value, int limit, int& characters) {
 }
 
 QString WhatWasKept(int count) {
-    return count == 1 ? QStringLiteral("the first character was kept")
-                      : QStringLiteral("the first %1 characters were kept").arg(count);
+    return count == 1 ? QCoreApplication::translate("Form1", "the first character was kept")
+                      : QCoreApplication::translate("Form1", "the first %1 characters were kept").arg(count);
 }
 
 class Filler {
@@ -81,8 +82,9 @@ public:
     QStringList Warnings() const {
         QStringList warnings;
         if (!cut_.isEmpty()) {
-            warnings << QStringLiteral("These values in %1 are longer than their boxes hold "
-                                       "and were cut to fit:\n%2")
+            warnings << QCoreApplication::translate("Form1",
+                                                    "These values in %1 are longer than their boxes "
+                                                    "hold and were cut to fit:\n%2")
                             .arg(file_, cut_.join(QLatin1Char('\n')));
         }
         return warnings + unchosen_;
@@ -95,8 +97,8 @@ private:
         }
         int characters = 0;
         QString kept = Start(value, limit, characters);
-        cut_ << QStringLiteral("%1 \"%2\", of which %3.")
-                    .arg(QString::fromUtf8(label), value, WhatWasKept(characters));
+        cut_ << QCoreApplication::translate("Form1", "%1 \"%2\", of which %3.")
+                    .arg(QCoreApplication::translate("Form1", label), value, WhatWasKept(characters));
         return kept;
     }
 
@@ -104,8 +106,9 @@ private:
         const int index = value.isEmpty() ? -1 : combo.findText(value, Qt::MatchExactly);
         combo.setCurrentIndex(index);
         if (index < 0 && !value.isEmpty()) {
-            unchosen_ << QStringLiteral("\"%1\" in %2 is \"%3\", which its box does not offer; "
-                                        "nothing is chosen.")
+            unchosen_ << QCoreApplication::translate("Form1",
+                                                     "\"%1\" in %2 is \"%3\", which its box does not "
+                                                     "offer; nothing is chosen.")
                              .arg(FieldName(label), file_, value);
         }
     }

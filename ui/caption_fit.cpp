@@ -1,5 +1,7 @@
 #include "caption_fit.h"
 
+#include "twips.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -8,9 +10,14 @@
 #include <QStyle>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace kestavon {
 
 namespace {
+
+// The gap the window keeps between a label and the box beside it.
+constexpr int kLabelGapTwips = 105;
 
 // In pixels; closer than a pixel, letters would run into each other.
 constexpr double kSpacingStep = 0.25;
@@ -51,12 +58,34 @@ bool Fits(const QWidget& control) {
     return control.sizeHint().width() <= control.width();
 }
 
+// The width the label may have: up to the gap before the nearest control
+// to its right on its row, and no less than it has.
+int RoomOf(const QLabel& label) {
+    int right_edge = label.parentWidget()->width();
+    for (const QWidget* other : label.parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const bool same_row = other->y() < label.geometry().bottom() && label.y() < other->geometry().bottom();
+        if (other != &label && same_row && other->x() > label.x()) {
+            right_edge = std::min(right_edge, other->x() - TwipsToPixels(kLabelGapTwips));
+        }
+    }
+    return std::max(label.width(), right_edge - label.x());
+}
+
+void GrowIntoRoom(QLabel& label) {
+    if (label.sizeHint().width() > label.width()) {
+        label.resize(std::min(label.sizeHint().width(), RoomOf(label)), label.height());
+    }
+}
+
 }  // namespace
 
 void FitCaptions(QWidget& window) {
     for (QWidget* control : window.findChildren<QWidget*>()) {
         if (!HasCaption(*control)) {
             continue;
+        }
+        if (auto* label = qobject_cast<QLabel*>(control)) {
+            GrowIntoRoom(*label);
         }
         QFont font = control->font();
         for (int step = 1; step <= kMostSteps && !Fits(*control); ++step) {

@@ -6,6 +6,12 @@
 // at most a pixel, until it fits: the letters keep their size and their crisp
 // shapes, which a smaller size would not (it is drawn from other, poorer
 // bitmaps). A caption that fits keeps its font as it is.
+//
+// A translated label may be longer than the English one its width was made
+// for. Before its letters are set closer, such a label grows to the right
+// into the room the layout leaves it: up to the gap the window keeps between
+// a label and its box (as between "Player Aircraft:" and its combo box), and
+// never over another control.
 #pragma once
 
 class QWidget;

@@ -1,5 +1,7 @@
 #include "command_line.h"
 
+#include "language.h"
+
 #ifndef Q_OS_WIN
 #include "code_page_list.h"
 #include "system_code_page_choice.h"
@@ -9,17 +11,40 @@ namespace kestavon {
 namespace {
 
 const QString kCodePageOption = QStringLiteral("--code-page");
+const QString kLanguageOption = QStringLiteral("--language");
+
+// The value of `option` at `i`, as "--option VALUE" or "--option=VALUE",
+// moving `i` past it; nothing, and `i` unmoved, when it is missing.
+bool ReadValue(const QStringList& arguments, const QString& option, int& i, QString& value) {
+    const QString& argument = arguments.at(i);
+    if (argument != option) {
+        value = argument.mid(option.size() + 1);
+        return true;
+    }
+    if (i + 1 == arguments.size()) return false;
+    value = arguments.at(++i);
+    return true;
+}
+
+bool Names(const QString& argument, const QString& option) {
+    return argument == option || argument.startsWith(option + QLatin1Char('='));
+}
 
 QString HelpText() {
 #ifdef Q_OS_WIN
-    QString text = QStringLiteral("Usage: kestavon [CAMPAIGN.cmg]\n");
+    QString text = QStringLiteral("Usage: kestavon [--language CODE] [CAMPAIGN.cmg]\n");
 #else
-    QString text = QStringLiteral("Usage: kestavon [--code-page NUMBER] [CAMPAIGN.cmg]\n");
+    QString text = QStringLiteral("Usage: kestavon [--language CODE] [--code-page NUMBER] [CAMPAIGN.cmg]\n");
 #endif
     text += QStringLiteral(
         "Writes a campaign file for the simulator from the values entered in its window.\n"
         "\n"
-        "  CAMPAIGN.cmg         open this campaign file at start\n");
+        "  CAMPAIGN.cmg         open this campaign file at start\n"
+        "  --language CODE      show the windows in this language: %1\n"
+        "                       (English, Russian, Polish, Czech, German). Without it\n"
+        "                       the windows follow the system's language, and are in\n"
+        "                       English for any other.\n")
+                .arg(OfferedLanguagesInWords());
 #ifndef Q_OS_WIN
     text += QStringLiteral("  --code-page NUMBER   store the campaign's text in this Windows code page:\n"
                            "                       %1. Without it the code page\n"
@@ -70,18 +95,29 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
             command_line.help = HelpText();
             return command_line;
         }
-        if (argument == kCodePageOption || argument.startsWith(kCodePageOption + QLatin1Char('='))) {
-            QString value = argument.mid(kCodePageOption.size() + 1);
-            if (argument == kCodePageOption) {
-                if (i + 1 == arguments.size()) {
-                    command_line.error = QStringLiteral(
-                        "--code-page needs the number of a code page, for example --code-page 1251.");
-                    return command_line;
-                }
-                value = arguments.at(++i);
+        if (Names(argument, kCodePageOption)) {
+            QString value;
+            if (!ReadValue(arguments, kCodePageOption, i, value)) {
+                command_line.error = QStringLiteral(
+                    "--code-page needs the number of a code page, for example --code-page 1251.");
+                return command_line;
             }
             command_line.error = CodePageRefusal(value, command_line.code_page);
             if (!command_line.error.isEmpty()) return command_line;
+        } else if (Names(argument, kLanguageOption)) {
+            QString value;
+            if (!ReadValue(arguments, kLanguageOption, i, value)) {
+                command_line.error = QStringLiteral(
+                    "--language needs the code of a language, for example --language ru.");
+                return command_line;
+            }
+            if (!IsOfferedLanguage(value)) {
+                command_line.error = QStringLiteral("Kestavon has no translation into \"%1\". Its windows "
+                                                    "speak the languages %2.")
+                                         .arg(value, OfferedLanguagesInWords());
+                return command_line;
+            }
+            command_line.language = value;
         } else if (argument.startsWith(QLatin1Char('-')) && argument.size() > 1) {
             command_line.error = QStringLiteral("Kestavon has no option %1; kestavon --help lists "
                                                 "its options.")

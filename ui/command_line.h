@@ -1,5 +1,6 @@
-// The program's command line: the campaign file to open and, where the
-// program converts text itself, the code page to store it in.
+// The program's command line: the campaign file to open, the language of
+// the windows and, where the program converts text itself, the code page to
+// store it in.
 #pragma once
 
 #include <QString>
@@ -10,12 +11,15 @@ namespace kestavon {
 struct CommandLine {
     QStringList campaigns;  // the campaign files named, in order
     int code_page = 0;      // --code-page NUMBER; 0 when not given
+    QString language;       // --language CODE; empty when not given
     QString help;           // --help: the text to print, and nothing else to do
     QString error;          // why the command line cannot be followed
 };
 
 // Reads `arguments`, the program's name first:
-//   kestavon [--code-page NUMBER] [CAMPAIGN.cmg]
+//   kestavon [--language CODE] [--code-page NUMBER] [CAMPAIGN.cmg]
+// --language takes one of kLanguages (language.h) and refuses any other
+// code with the reason.
 // --code-page (not on Windows, whose own code page is used) takes one of
 // kSingleByteCodePages (874 and 1250 to 1258) and refuses any other number
 // with the reason.

@@ -113,17 +113,18 @@ constexpr EntryField List(CampaignField value, const char* list, const char* nam
             empty_warning};
 }
 
-// In the order the Tab key visits them.
+// In the order the Tab key visits them. A list's name and warning are
+// English, translated in the Form1 context where they are used.
 inline constexpr EntryField kRows[] = {
     Text(CampaignField::CampaignName, "Text1", "Label1"),
     Text(CampaignField::NextCampaign, "Text4", "Label13"),
     Text(CampaignField::Allegiance, "Text3", "Label2"),
     Text(CampaignField::Aircraft, "Combo1", "Label10"),
     Text(CampaignField::Skill, "Combo2", "Label16"),
-    List(CampaignField::PilotNames, "List2", "Pilot list", "Text5", "Label17", "Command6",
-         "You must enter a player name!"),
-    List(CampaignField::MissionFiles, "List1", "Mission list", "Text2", "Label3", "Command2",
-         "You must enter a mission filename!"),
+    List(CampaignField::PilotNames, "List2", QT_TRANSLATE_NOOP("Form1", "Pilot list"), "Text5", "Label17", "Command6",
+         QT_TRANSLATE_NOOP("Form1", "You must enter a player name!")),
+    List(CampaignField::MissionFiles, "List1", QT_TRANSLATE_NOOP("Form1", "Mission list"), "Text2", "Label3", "Command2",
+         QT_TRANSLATE_NOOP("Form1", "You must enter a mission filename!")),
     Text(CampaignField::SaveAs, "Text50", "Label8"),
     Text(CampaignField::Owner, "Text51", "Label9"),
 };

@@ -52,11 +52,17 @@ namespace kestavon {
 
 namespace {
 
+// The window's own texts are English, marked for the translations and
+// translated in the Form1 context where they are shown.
 const char kReadmeFileName[] = "readme.doc";
-const char kReadmeNote[] = "Please read the README thouroghly!";
-const QString kReadmeCannotOpen = QStringLiteral("The player's guide %1 cannot be opened: ");
-const char kOpenCaption[] = "Open Campaign";
-const char kCampaignFilter[] = "Campaign files (*.cmg)";
+const char kReadmeNote[] = QT_TRANSLATE_NOOP("Form1", "Please read the README thouroghly!");
+const char kReadmeCannotOpen[] = QT_TRANSLATE_NOOP("Form1", "The player's guide %1 cannot be opened: %2.");
+const char kOpenCaption[] = QT_TRANSLATE_NOOP("Form1", "Open Campaign");
+const char kCampaignFilter[] = QT_TRANSLATE_NOOP("Form1", "Campaign files (*.cmg)");
+
+QString Translated(const char* english) {
+    return QCoreApplication::translate("Form1", english);
+}
 
 QColor ColourOf(BackColour colour) {
     switch (colour) {
@@ -109,7 +115,7 @@ QComboBox* MakeComboBox(const ControlSpec& row, QWidget* parent) {
 }
 
 QWidget* MakeControl(const ControlSpec& row, QWidget* parent) {
-    const QString caption = QString::fromUtf8(row.caption ? row.caption : "");
+    const QString caption = row.caption ? Translated(row.caption) : QString();
     switch (row.kind) {
     case ControlKind::CommandButton:
         return MakeCommandButton(caption, parent);
@@ -144,7 +150,9 @@ QString NamesOf(const QStringList& files) {
         names << QDir::toNativeSeparators(file);
     }
     const QString last = names.takeLast();
-    return names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+    return names.isEmpty() ? last
+                           : QCoreApplication::translate("Form1", "%1 and %2", "the last of several files")
+                                 .arg(names.join(QStringLiteral(", ")), last);
 }
 
 }  // namespace
@@ -224,7 +232,8 @@ void Form1::BuildControls() {
 void Form1::BuildMenus() {
     for (const MenuEntrySpec& entry : kForm1Menus) {
         const QString name = QString::fromUtf8(entry.name);
-        const QString caption = QString::fromUtf8(entry.caption);
+        const bool separator = QLatin1String(entry.caption) == QLatin1String(kMenuSeparator);
+        const QString caption = separator ? QString() : Translated(entry.caption);
         if (!entry.menu) {
             QMenu* menu = menuBar()->addMenu(caption);
             menu->setObjectName(name);
@@ -235,7 +244,7 @@ void Form1::BuildMenus() {
         }
         auto* menu = RequiredControl<QMenu>(*menuBar(), entry.menu);
         QAction* action = nullptr;
-        if (caption == QLatin1String(kMenuSeparator)) {
+        if (separator) {
             action = menu->addSeparator();
         } else if (entry.command == Form1Command::OpenRecent) {
             QMenu* recent = menu->addMenu(caption);
@@ -363,13 +372,20 @@ void Form1::OpenFromCommandLine(const QStringList& campaigns) {
     const QString first = QDir::toNativeSeparators(campaigns.first());
     const QStringList others = campaigns.mid(1);
     const QString rest = NamesOf(others);
-    const QString text =
-        opened ? QStringLiteral("Kestavon opens one campaign file at a time; only %1 was opened, not %2.")
-                     .arg(first, rest)
-               : QStringLiteral("Kestavon opens one campaign file at a time; none was opened: %1 could "
-                                "not be opened, and %2 %3 not tried.")
-                     .arg(first, rest,
-                          others.size() == 1 ? QStringLiteral("was") : QStringLiteral("were"));
+    QString text;
+    if (opened) {
+        text = QCoreApplication::translate(
+            "Form1", "Kestavon opens one campaign file at a time; only %1 was opened, not %2.");
+    } else if (others.size() == 1) {
+        text = QCoreApplication::translate("Form1",
+                                           "Kestavon opens one campaign file at a time; none was opened: "
+                                           "%1 could not be opened, and %2 was not tried.");
+    } else {
+        text = QCoreApplication::translate("Form1",
+                                           "Kestavon opens one campaign file at a time; none was opened: "
+                                           "%1 could not be opened, and %2 were not tried.");
+    }
+    text = text.arg(first, rest);
     services_.ShowMessage(text.toStdString(), MessageStyle::Warning);
 }
 
@@ -385,8 +401,7 @@ void Form1::ChooseCampaign() {
         folder = QString::fromStdString(
             CampaignsFolder(services_.ApplicationFolder()).make_preferred().u8string());
     }
-    const QString path = chooser_(QString::fromLatin1(kOpenCaption), folder,
-                                  QString::fromLatin1(kCampaignFilter));
+    const QString path = chooser_(Translated(kOpenCaption), folder, Translated(kCampaignFilter));
     if (!path.isEmpty()) {
         places_.SetChooserFolder(ChooserPlace::OpenCampaign,
                                  QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
@@ -397,7 +412,7 @@ void Form1::ChooseCampaign() {
 void Form1::AddToList(const BoundField& list) {
     QLineEdit* box = list.item_box;
     if (box->text().isEmpty()) {
-        services_.ShowMessage(list.field->empty_warning, MessageStyle::Warning);
+        services_.ShowMessage(Translated(list.field->empty_warning).toStdString(), MessageStyle::Warning);
         return;
     }
     list.list->addItem(box->text());
@@ -455,7 +470,7 @@ void Form1::ShowProgramInformation() {
 // readme.doc looked for in the working directory. Where it is in neither,
 // or the desktop cannot open it, a warning says which file and why.
 void Form1::ViewReadme() {
-    services_.ShowMessage(kReadmeNote, MessageStyle::Information);
+    services_.ShowMessage(Translated(kReadmeNote).toStdString(), MessageStyle::Information);
     const QString name = QString::fromLatin1(kReadmeFileName);
     const QDir working_directory = QDir::current();
     const QDir application_folder(
@@ -468,18 +483,20 @@ void Form1::ViewReadme() {
     }
     if (readme.isEmpty()) {
         const auto shown = [](const QDir& folder) { return QDir::toNativeSeparators(folder.absolutePath()); };
-        const QString where = working_directory == application_folder
-                                  ? "it is not in the folder " + shown(application_folder)
-                                  : "it is in neither the folder " + shown(application_folder) +
-                                        " nor the folder " + shown(working_directory);
-        services_.ShowMessage((kReadmeCannotOpen.arg(name) + where + ".").toStdString(), MessageStyle::Warning);
+        const QString where =
+            working_directory == application_folder
+                ? QCoreApplication::translate("Form1", "it is not in the folder %1").arg(shown(application_folder))
+                : QCoreApplication::translate("Form1", "it is in neither the folder %1 nor the folder %2")
+                      .arg(shown(application_folder), shown(working_directory));
+        services_.ShowMessage(Translated(kReadmeCannotOpen).arg(name, where).toStdString(),
+                              MessageStyle::Warning);
         return;
     }
     const QPointer<Form1> window(this);
     opener_(readme, [window, readme](const QString& failure) {
         if (window && !failure.isEmpty()) {
             window->services_.ShowMessage(
-                (kReadmeCannotOpen.arg(QDir::toNativeSeparators(readme)) + failure + ".").toStdString(),
+                Translated(kReadmeCannotOpen).arg(QDir::toNativeSeparators(readme), failure).toStdString(),
                 MessageStyle::Warning);
         }
     });

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QKeySequence>
+#include <QtGlobal>
 
 namespace kestavon {
 
@@ -21,7 +22,8 @@ enum class Form1Command {
 
 struct MenuEntrySpec {
     const char* name;
-    const char* caption;  // "&" marks the access key; "-" is a separator
+    const char* caption;  // "&" marks the access key; "-" is a separator;
+                          // English, translated in the Form1 context
     const char* menu;     // nullptr: a menu title on the menu bar
     Form1Command command;
     QKeySequence::StandardKey shortcut = QKeySequence::UnknownKey;  // none
@@ -32,21 +34,21 @@ inline constexpr char kMenuSeparator[] = "-";
 
 // In the order shown: the bar from left to right, each menu from the top.
 inline constexpr MenuEntrySpec kForm1Menus[] = {
-    {"mnumain", "&Main", nullptr, Form1Command::None},
-    {"mnuopen", "&Open Campaign...", "mnumain", Form1Command::OpenCampaign, QKeySequence::Open},
-    {"mnurecent", "Open &Recent", "mnumain", Form1Command::OpenRecent},
-    {"gencam", "&Generate Campaign", "mnumain", Form1Command::GenerateCampaign},
+    {"mnumain", QT_TRANSLATE_NOOP("Form1", "&Main"), nullptr, Form1Command::None},
+    {"mnuopen", QT_TRANSLATE_NOOP("Form1", "&Open Campaign..."), "mnumain", Form1Command::OpenCampaign, QKeySequence::Open},
+    {"mnurecent", QT_TRANSLATE_NOOP("Form1", "Open &Recent"), "mnumain", Form1Command::OpenRecent},
+    {"gencam", QT_TRANSLATE_NOOP("Form1", "&Generate Campaign"), "mnumain", Form1Command::GenerateCampaign},
     {"mnustripe2", kMenuSeparator, "mnumain", Form1Command::None},
-    {"mnumissionfiles", "Add &Mission Files...", "mnumain", Form1Command::AddMissionFiles,
+    {"mnumissionfiles", QT_TRANSLATE_NOOP("Form1", "Add &Mission Files..."), "mnumain", Form1Command::AddMissionFiles,
      QKeySequence::UnknownKey, QKeyCombination(Qt::CTRL | Qt::Key_M)},
-    {"mnumissionsfolder", "Missions &Folder", "mnumain", Form1Command::ShowMissionsFolder},
-    {"mnuforgetmissions", "Forget Missions Fol&der", "mnumain", Form1Command::ForgetMissionsFolder},
+    {"mnumissionsfolder", QT_TRANSLATE_NOOP("Form1", "Missions &Folder"), "mnumain", Form1Command::ShowMissionsFolder},
+    {"mnuforgetmissions", QT_TRANSLATE_NOOP("Form1", "Forget Missions Fol&der"), "mnumain", Form1Command::ForgetMissionsFolder},
     {"mnustripe", kMenuSeparator, "mnumain", Form1Command::None},
-    {"mnuexit", "&Exit", "mnumain", Form1Command::Exit},
-    {"mnuabout", "&About", nullptr, Form1Command::None},
-    {"mnuprogvers", "Program &Information", "mnuabout", Form1Command::ProgramInformation},
+    {"mnuexit", QT_TRANSLATE_NOOP("Form1", "&Exit"), "mnumain", Form1Command::Exit},
+    {"mnuabout", QT_TRANSLATE_NOOP("Form1", "&About"), nullptr, Form1Command::None},
+    {"mnuprogvers", QT_TRANSLATE_NOOP("Form1", "Program &Information"), "mnuabout", Form1Command::ProgramInformation},
     {"mnustripe1", kMenuSeparator, "mnuabout", Form1Command::None},
-    {"mnureadme", "&View Readme...", "mnuabout", Form1Command::ViewReadme},
+    {"mnureadme", QT_TRANSLATE_NOOP("Form1", "&View Readme..."), "mnuabout", Form1Command::ViewReadme},
 };
 
 struct ButtonCommandSpec {

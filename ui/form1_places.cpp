@@ -14,6 +14,7 @@
 #include "unwritten_changes.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -27,9 +28,14 @@ namespace kestavon {
 
 namespace {
 
-const char kAddMissionFilesCaption[] = "Add Mission Files";
-const char kAllFiles[] = "All files (*)";
-const char kMissionsFolderCaption[] = "Missions &Folder";
+// English, translated in the Form1 context where they are shown.
+const char kAddMissionFilesCaption[] = QT_TRANSLATE_NOOP("Form1", "Add Mission Files");
+const char kAllFiles[] = QT_TRANSLATE_NOOP("Form1", "All files (*)");
+const char kMissionsFolderCaption[] = QT_TRANSLATE_NOOP("Form1", "Missions &Folder");
+
+QString Translated(const char* english) {
+    return QCoreApplication::translate("Form1", english);
+}
 // A folder longer than this is shown in the menu by its two ends.
 constexpr int kShownFolderLength = 60;
 
@@ -52,8 +58,10 @@ void Form1::BuildPlaces() {
     missions_->OnUnreadable([window](const QString& folder, const QString& reason) {
         if (!window) return;
         window->services_.ShowMessage(
-            ("The missions folder " + folder + " cannot be read (" + reason +
-             "), so the mission list is not checked against it until it can be.")
+            QCoreApplication::translate("Form1",
+                                        "The missions folder %1 cannot be read (%2), so the mission "
+                                        "list is not checked against it until it can be.")
+                .arg(folder, reason)
                 .toStdString(),
             MessageStyle::Warning);
     });
@@ -75,8 +83,8 @@ void Form1::BuildPlaces() {
 void Form1::AddMissionFiles() {
     QString folder = missions_->folder();
     if (folder.isEmpty()) folder = QString::fromStdString(services_.ApplicationFolder());
-    const QStringList paths = files_chooser_(QString::fromLatin1(kAddMissionFilesCaption), folder,
-                                             QString::fromLatin1(kAllFiles));
+    const QStringList paths =
+        files_chooser_(Translated(kAddMissionFilesCaption), folder, Translated(kAllFiles));
     AddMissionFilesFrom(paths);
 }
 
@@ -96,7 +104,9 @@ void Form1::ShowMissionsFolder() {
     opener_(folder, [window, folder](const QString& failure) {
         if (window && !failure.isEmpty()) {
             window->services_.ShowMessage(
-                ("The missions folder " + folder + " cannot be opened: " + failure + ".").toStdString(),
+                QCoreApplication::translate("Form1", "The missions folder %1 cannot be opened: %2.")
+                    .arg(folder, failure)
+                    .toStdString(),
                 MessageStyle::Warning);
         }
     });
@@ -114,9 +124,12 @@ void Form1::OpenRecent(const QString& path) {
     if (!QFileInfo(path).isFile()) {
         places_.RemoveRecentCampaign(path);
         UpdatePlacesMenu();
-        services_.ShowMessage("The campaign file " + QDir::toNativeSeparators(path).toStdString() +
-                                  " is no longer there, so it was taken off Open Recent.",
-                              MessageStyle::Warning);
+        services_.ShowMessage(
+            QCoreApplication::translate(
+                "Form1", "The campaign file %1 is no longer there, so it was taken off Open Recent.")
+                .arg(QDir::toNativeSeparators(path))
+                .toStdString(),
+            MessageStyle::Warning);
         return;
     }
     if (changes_->MayDiscard(services_)) OpenCampaign(path);
@@ -132,8 +145,9 @@ void Form1::UpdatePlacesMenu() {
                             [this](const QString& path) { OpenRecent(path); });
     const QString folder = missions_->folder();
     auto* shown = RequiredControl<QAction>(*this, "mnumissionsfolder");
-    shown->setText(QString::fromLatin1(kMissionsFolderCaption) + QStringLiteral(": ") +
-                   (folder.isEmpty() ? QStringLiteral("none") : ShownFolder(folder)));
+    shown->setText(Translated(kMissionsFolderCaption) + QStringLiteral(": ") +
+                   (folder.isEmpty() ? QCoreApplication::translate("Form1", "none", "no missions folder")
+                                     : ShownFolder(folder)));
     shown->setEnabled(!folder.isEmpty());
     RequiredControl<QAction>(*this, "mnuforgetmissions")->setEnabled(!folder.isEmpty());
 }

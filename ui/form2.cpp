@@ -34,7 +34,7 @@ static_assert(InWholePixels(kForm2Controls),
               "every left, top, width and height of Form2's controls is a multiple of 15 twips");
 
 QWidget* MakeControl(const Form2ControlSpec& row, QWidget* parent) {
-    const QString caption = QString::fromUtf8(row.caption ? row.caption : "");
+    const QString caption = row.caption ? QCoreApplication::translate("Form2", row.caption) : QString();
     switch (row.kind) {
     case Form2ControlKind::Image: {
         auto* image = new QLabel(parent);
@@ -43,7 +43,7 @@ QWidget* MakeControl(const Form2ControlSpec& row, QWidget* parent) {
         image->setAlignment(Qt::AlignCenter);
         image->setPixmap(
             ApplicationIcon().pixmap(QSize(kForm2ImagePixels, kForm2ImagePixels)));
-        image->setAccessibleName(QStringLiteral("Kestavon icon"));
+        image->setAccessibleName(QCoreApplication::translate("Form2", "Kestavon icon"));
         return image;
     }
     case Form2ControlKind::Label:
@@ -61,7 +61,7 @@ Form2::Form2(QWidget* parent) : QWidget(parent) {
     // A title bar with the caption and no buttons: no system menu, no close,
     // minimise or maximise button; the size is fixed.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setWindowTitle(QString::fromUtf8(kForm2Caption));
+    setWindowTitle(QCoreApplication::translate("Form2", kForm2Caption));
     setWindowIcon(ApplicationIcon());
     setFont(WindowFont(false));
     setFixedSize(TwipsToPixels(kForm2ClientWidth), TwipsToPixels(kForm2ClientHeight));
@@ -103,11 +103,11 @@ void Form2::BuildControls() {
 void Form2::Load() {
     CentreWindowOnScreen(*this);
 
-    Control<QLabel>("Label2")->setText(QStringLiteral("Version %1.%2")
+    Control<QLabel>("Label2")->setText(QCoreApplication::translate("Form2", "Version %1.%2")
                                            .arg(kVersionMajor)
                                            .arg(kVersionMinor));
-    Control<QLabel>("Label3")->setText(QStringLiteral("Copyright ") + QChar(kCopyrightSign) +
-                                       QStringLiteral(" 2000 Quennard"));
+    Control<QLabel>("Label3")->setText(QCoreApplication::translate("Form2", "Copyright %1 2000 %2")
+                                           .arg(QChar(kCopyrightSign), QString::fromUtf8(kOrganisationName)));
 }
 
 template <typename Widget>

@@ -2,6 +2,8 @@
 // Positions and sizes are in twips, relative to the client area.
 #pragma once
 
+#include "translation_mark.h"
+
 namespace kestavon {
 
 enum class Form2ControlKind {
@@ -21,7 +23,8 @@ struct Form2ControlSpec {
     bool bold;
 };
 
-inline constexpr char kForm2Caption[] = "About Kestavon...";
+// English, translated in the Form2 context where the box applies them.
+inline constexpr char kForm2Caption[] = QT_TRANSLATE_NOOP("Form2", "About Kestavon...");
 
 // Client area, below the title bar, in twips.
 inline constexpr int kForm2ClientWidth = 4230;
@@ -37,7 +40,7 @@ inline constexpr Form2ControlSpec kForm2Controls[] = {
     {"Label1",   Form2ControlKind::Label,         "Kestavon 2000",  840,  120, 3135,  255, true},
     {"Label2",   Form2ControlKind::Label,         nullptr,          840,  360, 3135,  255, false},
     {"Label3",   Form2ControlKind::Label,         nullptr,          840,  600, 3135,  255, false},
-    {"Command1", Form2ControlKind::CommandButton, "OK",            1560, 1320, 1095,  375, false},
+    {"Command1", Form2ControlKind::CommandButton, QT_TRANSLATE_NOOP("Form2", "OK"), 1560, 1320, 1095,  375, false},
 };
 
 }  // namespace kestavon

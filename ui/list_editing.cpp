@@ -5,6 +5,7 @@
 
 #include <QAbstractItemModel>
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QListWidget>
@@ -75,7 +76,7 @@ void Move(QListWidget& list, int step) {
 }
 
 QAction* AddAction(QListWidget& list, const char* text, const QKeySequence& keys) {
-    auto* action = new QAction(QString::fromLatin1(text), &list);
+    auto* action = new QAction(QCoreApplication::translate("Form1", text), &list);
     action->setShortcut(keys);
     action->setShortcutContext(Qt::WidgetShortcut);
     list.addAction(action);
@@ -97,9 +98,9 @@ void MakeListEditable(QListWidget& list, const QLineEdit& box) {
                          }
                      });
 
-    QAction* remove = AddAction(list, "Remove", QKeySequence(Qt::Key_Delete));
-    QAction* up = AddAction(list, "Move Up", QKeySequence(Qt::CTRL | Qt::Key_Up));
-    QAction* down = AddAction(list, "Move Down", QKeySequence(Qt::CTRL | Qt::Key_Down));
+    QAction* remove = AddAction(list, QT_TRANSLATE_NOOP("Form1", "Remove"), QKeySequence(Qt::Key_Delete));
+    QAction* up = AddAction(list, QT_TRANSLATE_NOOP("Form1", "Move Up"), QKeySequence(Qt::CTRL | Qt::Key_Up));
+    QAction* down = AddAction(list, QT_TRANSLATE_NOOP("Form1", "Move Down"), QKeySequence(Qt::CTRL | Qt::Key_Down));
     QObject::connect(remove, &QAction::triggered, &list, [&list] { Remove(list); });
     QObject::connect(up, &QAction::triggered, &list, [&list] { Move(list, -1); });
     QObject::connect(down, &QAction::triggered, &list, [&list] { Move(list, +1); });

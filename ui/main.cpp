@@ -9,11 +9,13 @@
 #include "file_chooser.h"
 #include "font_preload.h"
 #include "form1.h"
+#include "language.h"
 #include "qt_toolkit_services.h"
 #include "remembered_places.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLocale>
 #include <QStringList>
 #include <QTimer>
 
@@ -68,6 +70,7 @@ int main(int argc, char* argv[]) {
     QAccessible::isActive();
     fonts.Wait();
     kestavon::ConfigureApplication();
+    kestavon::UseLanguage(kestavon::ChooseLanguage(command_line.language, QLocale::system()));
     kestavon::QtToolkitServices services;
     kestavon::RememberedPlaces places(kestavon::RememberedPlaces::UserFile(), services);
     kestavon::Form1 window(services, kestavon::OpenWithDesktop, kestavon::ChooseFileWithDialog,

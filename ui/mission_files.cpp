@@ -1,5 +1,6 @@
 #include "mission_files.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
@@ -22,10 +23,12 @@ void AddMissionFileNames(QListWidget& list, const QLineEdit& box, const QStringL
     if (too_long.isEmpty()) return;
     const QString why =
         too_long.size() == 1
-            ? QStringLiteral("This file name is longer than the %1 characters a mission filename may "
-                             "have, so it was not added to the list:")
-            : QStringLiteral("These file names are longer than the %1 characters a mission filename "
-                             "may have, so they were not added to the list:");
+            ? QCoreApplication::translate("Form1",
+                                          "This file name is longer than the %1 characters a mission "
+                                          "filename may have, so it was not added to the list:")
+            : QCoreApplication::translate("Form1",
+                                          "These file names are longer than the %1 characters a mission "
+                                          "filename may have, so they were not added to the list:");
     services.ShowMessage((why.arg(box.maxLength()) + QLatin1Char('\n') + too_long.join(QLatin1Char('\n')))
                              .toStdString(),
                          MessageStyle::Warning);

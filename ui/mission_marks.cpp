@@ -6,6 +6,7 @@
 #include <QAbstractItemModel>
 #include <QBrush>
 #include <QColor>
+#include <QCoreApplication>
 #include <QListWidget>
 #include <QListWidgetItem>
 #include <QObject>
@@ -27,10 +28,11 @@ void Mark(QListWidgetItem& item, const MissionFolderListing* listing, const QStr
     item.setData(kShownMarkRole, not_found ? QVariant(mark) : QVariant());
     item.setData(Qt::ForegroundRole, not_found ? QVariant(QBrush(kNotFoundColour)) : QVariant());
     item.setData(Qt::AccessibleTextRole,
-                 not_found ? QVariant(item.text() + QStringLiteral(", not in the missions folder"))
+                 not_found ? QVariant(QCoreApplication::translate("Form1", "%1, not in the missions folder")
+                                          .arg(item.text()))
                            : QVariant());
     item.setData(Qt::ToolTipRole,
-                 not_found ? QVariant(QStringLiteral("%1 is not in the missions folder %2")
+                 not_found ? QVariant(QCoreApplication::translate("Form1", "%1 is not in the missions folder %2")
                                           .arg(item.text(), folder))
                            : QVariant());
 }

@@ -138,10 +138,13 @@ void RememberedPlaces::Set(const char* key, const QVariant& value) {
     }
     if (status == QSettings::NoError || failure_told_) return;
     failure_told_ = true;
-    services_.ShowMessage("Kestavon could not remember your folders and recent campaigns for next "
-                              "time: its settings file " +
-                              QDir::toNativeSeparators(file_).toStdString() +
-                              " cannot be written. Everything else works as before.",
+    services_.ShowMessage(QCoreApplication::translate(
+                              "Form1",
+                              "Kestavon could not remember your folders and recent campaigns for next "
+                              "time: its settings file %1 cannot be written. Everything else works as "
+                              "before.")
+                              .arg(QDir::toNativeSeparators(file_))
+                              .toStdString(),
                           MessageStyle::Warning);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemModel>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QWidget>
@@ -10,9 +11,11 @@ namespace kestavon {
 
 namespace {
 
-const char kDiscardQuestion[] =
+const char kDiscardQuestion[] = QT_TRANSLATE_NOOP(
+    "Form1",
     "The campaign in this window has changes that are not yet written to a campaign file. "
-    "Discard the changes?";
+    "Discard the changes?");
+const char kDiscard[] = QT_TRANSLATE_NOOP("Form1", "Discard");
 
 }  // namespace
 
@@ -40,7 +43,8 @@ UnwrittenChanges::UnwrittenChanges(QWidget& window) : QObject(&window) {
 }
 
 bool UnwrittenChanges::MayDiscard(ToolkitServices& services) const {
-    return !any_ || services.Confirm(kDiscardQuestion, "Discard");
+    return !any_ || services.Confirm(QCoreApplication::translate("Form1", kDiscardQuestion).toStdString(),
+                                       QCoreApplication::translate("Form1", kDiscard).toStdString());
 }
 
 }  // namespace kestavon

@@ -1,24 +1,37 @@
 // Every caption of both windows fits its control with the Tahoma the system
-// has: the width a button, label or panel asks for to show its caption is no
-// more than the width it has. Run on Linux and, cross-built, under Wine,
-// whose Tahoma draws wider.
+// has, in English and in every translation: the width a button, label or
+// panel asks for to show its caption is no more than the width it has, and
+// a label runs under no box beside it; the menu bar's titles fit on the bar.
+// Run at the scales 1, 1.25, 1.5 and 2 (QT_SCALE_FACTOR), on Linux and,
+// cross-built, under Wine, whose Tahoma draws wider.
 
 #include "application_setup.h"
 #include "caption_fit.h"
 #include "form1_fixture.h"
 #include "form2.h"
+#include "language.h"
 #include "window_font.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStyle>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace kestavon;
 
 namespace {
+
+#ifdef Q_OS_WIN
+constexpr bool kFiguresFontMissing = true;
+#else
+constexpr bool kFiguresFontMissing = false;
+#endif
 
 struct Caption {
     QString control;
@@ -35,6 +48,17 @@ int ButtonNeeds(const QPushButton& button) {
     return QFontMetrics(button.font()).horizontalAdvance(button.text()) + around;
 }
 
+// A label's width, less what a control to its right on its row covers.
+int VisibleWidth(const QLabel& label) {
+    int visible = label.width();
+    for (const QWidget* other : label.parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (other != &label && other->x() > label.x() && other->geometry().intersects(label.geometry())) {
+            visible = std::min(visible, other->x() - label.x());
+        }
+    }
+    return visible;
+}
+
 QList<Caption> CaptionsOf(const QWidget& window) {
     QList<Caption> captions;
     for (const QPushButton* button : window.findChildren<QPushButton*>()) {
@@ -44,7 +68,7 @@ QList<Caption> CaptionsOf(const QWidget& window) {
     for (const QLabel* label : window.findChildren<QLabel*>()) {
         if (!label->text().isEmpty()) {
             captions.append({label->objectName(), label->text(), label->sizeHint().width(),
-                             label->width()});
+                             VisibleWidth(*label)});
         }
     }
     for (const QGroupBox* panel : window.findChildren<QGroupBox*>()) {
@@ -54,15 +78,34 @@ QList<Caption> CaptionsOf(const QWidget& window) {
     return captions;
 }
 
-void VerifyAllFit(const QWidget& window, int expected_captions) {
+// Names every caption that does not fit, with its language.
+void VerifyAllFit(const QWidget& window, int expected_captions, const QString& language) {
     const QList<Caption> captions = CaptionsOf(window);
     QCOMPARE(captions.size(), expected_captions);
+    QStringList cut;
     for (const Caption& caption : captions) {
-        QVERIFY2(caption.asks_for <= caption.has,
-                 qPrintable(QStringLiteral("%1 \"%2\" needs %3 pixels and has %4")
-                                .arg(caption.control, caption.text)
-                                .arg(caption.asks_for)
-                                .arg(caption.has)));
+        if (caption.asks_for > caption.has) {
+            cut << QStringLiteral("%1: %2 \"%3\" needs %4 pixels and has %5")
+                       .arg(language, caption.control, caption.text)
+                       .arg(caption.asks_for)
+                       .arg(caption.has);
+        }
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+}
+
+// The figures below are measured in the bundled font at the design scale.
+#define SkipAwayFromTheFiguresFont()                                                          \
+    do {                                                                                      \
+        if (qApp->devicePixelRatio() != 1.0) QSKIP("the figures are those of the design scale"); \
+        if (kFiguresFontMissing) QSKIP("the figures are those of the Tahoma of Debian's fonts-wine"); \
+    } while (false)
+
+// One row per language the program speaks.
+void AddLanguageRows() {
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"en", "ru", "pl", "cs", "de"}) {
+        QTest::newRow(language) << QString::fromLatin1(language);
     }
 }
 
@@ -73,10 +116,19 @@ class TestCaptionFit : public QObject {
 
 private slots:
     void initTestCase() { ConfigureApplication(); }
-    void cleanup() { QCOMPARE(LiveWindows(), QStringList()); }
+    void cleanup() {
+        UseLanguage(QStringLiteral("en"));
+        QCOMPARE(LiveWindows(), QStringList());
+    }
 
+    void mainWindowCaptionsFit_data() { AddLanguageRows(); }
     void mainWindowCaptionsFit();
+    void menuTitlesFitTheBar_data() { AddLanguageRows(); }
+    void menuTitlesFitTheBar();
+    void aboutBoxCaptionsFit_data() { AddLanguageRows(); }
     void aboutBoxCaptionsFit();
+    void labelGrowsIntoTheRoomBesideIt_data();
+    void labelGrowsIntoTheRoomBesideIt();
     void captionWidthsInTheBundledFont_data();
     void captionWidthsInTheBundledFont();
     void captionIsSetAsCloseAsItMustBe_data();
@@ -86,15 +138,62 @@ private slots:
 
 // Eight buttons, nine labels and three panels, whichever panel is showing.
 void TestCaptionFit::mainWindowCaptionsFit() {
+    QFETCH(QString, language);
+    UseLanguage(language);
     Form1Fixture form;
-    VerifyAllFit(*form.window, 20);
+    VerifyAllFit(*form.window, 20, language);
+}
+
+// Both titles on one line of the bar, as wide as the window.
+void TestCaptionFit::menuTitlesFitTheBar() {
+    QFETCH(QString, language);
+    UseLanguage(language);
+    Form1Fixture form;
+    const QMenuBar* bar = form.window->menuBar();
+    QVERIFY2(bar->sizeHint().width() <= form.window->width(),
+             qPrintable(QStringLiteral("%1: the menu bar needs %2 pixels and has %3")
+                            .arg(language)
+                            .arg(bar->sizeHint().width())
+                            .arg(form.window->width())));
 }
 
 // OK and the three labels.
 void TestCaptionFit::aboutBoxCaptionsFit() {
+    QFETCH(QString, language);
+    UseLanguage(language);
     Form2 box;
     box.show();
-    VerifyAllFit(box, 4);
+    VerifyAllFit(box, 4, language);
+}
+
+// A label longer than its width grows up to 7 pixels (105 twips) before the
+// box to its right, and no further; one that fits keeps its width.
+void TestCaptionFit::labelGrowsIntoTheRoomBesideIt_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("box_left");
+    QTest::addColumn<int>("width");  // after fitting
+    // "Player Aircraft:" is 88 pixels wide in bold (see below); the label
+    // starts 8 pixels from the left, 25 pixels wide.
+    QTest::newRow("fits: keeps its width") << "Skill" << 96 << 25;
+    QTest::newRow("grows as far as it needs") << "Player Aircraft:" << 200 << 88;
+    QTest::newRow("grows up to the gap") << "Player Aircraft:" << 96 << 81;
+    QTest::newRow("no room: keeps its width") << "Player Aircraft:" << 30 << 25;
+}
+
+void TestCaptionFit::labelGrowsIntoTheRoomBesideIt() {
+    SkipAwayFromTheFiguresFont();
+    QFETCH(QString, caption);
+    QFETCH(int, box_left);
+    QFETCH(int, width);
+    QWidget panel;
+    panel.resize(400, 100);
+    auto* label = new QLabel(caption, &panel);
+    label->setFont(WindowFont(true));
+    label->setGeometry(8, 24, 25, 17);
+    auto* box = new QWidget(&panel);
+    box->setGeometry(box_left, 24, 100, 19);
+    FitCaptions(panel);
+    QCOMPARE(label->width(), width);
 }
 
 // The figures below are measured in the Tahoma that Debian's fonts-wine
@@ -112,9 +211,7 @@ void TestCaptionFit::captionWidthsInTheBundledFont_data() {
 }
 
 void TestCaptionFit::captionWidthsInTheBundledFont() {
-#ifdef Q_OS_WIN
-    QSKIP("the figures are those of the Tahoma of Debian's fonts-wine");
-#endif
+    SkipAwayFromTheFiguresFont();
     QFETCH(QString, caption);
     QFETCH(bool, bold);
     QFETCH(QList<int>, widths);
@@ -158,9 +255,7 @@ void TestCaptionFit::captionIsSetAsCloseAsItMustBe_data() {
 }
 
 void TestCaptionFit::captionIsSetAsCloseAsItMustBe() {
-#ifdef Q_OS_WIN
-    QSKIP("the figures are those of the Tahoma of Debian's fonts-wine");
-#endif
+    SkipAwayFromTheFiguresFont();
     QFETCH(QString, caption);
     QFETCH(bool, is_button);
     QFETCH(bool, bold);
@@ -171,6 +266,8 @@ void TestCaptionFit::captionIsSetAsCloseAsItMustBe() {
                                  : static_cast<QWidget*>(new QLabel(caption, &window));
     control->setFont(WindowFont(bold));
     control->setGeometry(0, 0, width, 25);
+    // A box right beside it, so that a label cannot grow.
+    (new QWidget(&window))->setGeometry(width, 0, 50, 25);
     FitCaptions(window);
     const QFont font = control->font();
     QCOMPARE(font.letterSpacing(), spacing);

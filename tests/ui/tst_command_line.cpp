@@ -1,4 +1,6 @@
-// The command line: the campaign file to open, the code page chosen with
+// The command line: the campaign file to open, the language chosen with
+// --language and the refusal of one the program does not speak, the code
+// page chosen with
 // --code-page, the refusal of a code page the program cannot write before
 // anything starts, and --help, on the terminal or in a message box.
 
@@ -33,6 +35,9 @@ private slots:
     void refuses_data();
     void refuses();
     void helpNamesTheCodePages();
+    void readsTheLanguage_data();
+    void readsTheLanguage();
+    void helpNamesTheLanguages();
     void choosesTheCodePage_data();
     void choosesTheCodePage();
     void answersWhereThePlayerReadsIt_data();
@@ -109,6 +114,15 @@ void TestCommandLine::refuses_data() {
                                << "--code-page needs the number of a code page, for example "
                                   "--code-page 1251.";
 #endif
+    const QString languages = "Its windows speak the languages en, ru, pl, cs and de.";
+    QTest::newRow("French") << QStringList{"kestavon", "--language", "fr"}
+                            << "Kestavon has no translation into \"fr\". " + languages;
+    QTest::newRow("a language by its name") << QStringList{"kestavon", "--language=Russian"}
+                                            << "Kestavon has no translation into \"Russian\". " + languages;
+    QTest::newRow("a locale, not a language") << QStringList{"kestavon", "--language", "ru_RU"}
+                                              << "Kestavon has no translation into \"ru_RU\". " + languages;
+    QTest::newRow("no language") << QStringList{"kestavon", "bob.cmg", "--language"}
+                                 << "--language needs the code of a language, for example --language ru.";
     QTest::newRow("an unknown option") << QStringList{"kestavon", "--codepage=1251"}
                                        << "Kestavon has no option --codepage=1251; kestavon --help "
                                           "lists its options.";
@@ -131,6 +145,36 @@ void TestCommandLine::helpNamesTheCodePages() {
                            "                       follows the locale (LC_ALL, LC_CTYPE or LANG) as Wine\n"),
              qPrintable(help));
 #endif
+}
+
+void TestCommandLine::readsTheLanguage_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("campaigns");
+    QTest::newRow("none") << QStringList{"kestavon", "bob.cmg"} << QString() << QStringList{"bob.cmg"};
+    QTest::newRow("Russian") << QStringList{"kestavon", "--language", "ru"} << "ru" << QStringList();
+    QTest::newRow("English") << QStringList{"kestavon", "--language", "en"} << "en" << QStringList();
+    QTest::newRow("German, then a campaign")
+        << QStringList{"kestavon", "--language=de", "bob.cmg"} << "de" << QStringList{"bob.cmg"};
+    QTest::newRow("a campaign, then Czech")
+        << QStringList{"kestavon", "bob.cmg", "--language", "cs"} << "cs" << QStringList{"bob.cmg"};
+}
+
+void TestCommandLine::readsTheLanguage() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, language);
+    QFETCH(QStringList, campaigns);
+    const CommandLine command_line = ReadCommandLine(arguments);
+    QCOMPARE(command_line.error, QString());
+    QCOMPARE(command_line.language, language);
+    QCOMPARE(command_line.campaigns, campaigns);
+}
+
+void TestCommandLine::helpNamesTheLanguages() {
+    const QString help = ReadCommandLine({"kestavon", "--help"}).help;
+    QVERIFY2(help.contains("  --language CODE      show the windows in this language: en, ru, pl, cs and de\n"),
+             qPrintable(help));
+    QVERIFY2(help.contains("[--language CODE]"), qPrintable(help));
 }
 
 void TestCommandLine::choosesTheCodePage_data() {
@@ -256,10 +300,12 @@ void TestCommandLine::programRefusesBeforeItStarts_data() {
            "writes the code pages 874 and 1250 to 1258.\n";
 #endif
 #ifdef Q_OS_WIN
-    QTest::newRow("help") << QStringList{"--help"} << 0 << "Usage: kestavon [CAMPAIGN.cmg]\n" << QString();
+    QTest::newRow("help") << QStringList{"--help"} << 0 << "Usage: kestavon [--language CODE] [CAMPAIGN.cmg]\n"
+                          << QString();
 #else
     QTest::newRow("help") << QStringList{"--help"} << 0
-                          << "Usage: kestavon [--code-page NUMBER] [CAMPAIGN.cmg]\n" << QString();
+                          << "Usage: kestavon [--language CODE] [--code-page NUMBER] [CAMPAIGN.cmg]\n"
+                          << QString();
 #endif
 }
 

@@ -1,11 +1,13 @@
 // Generate Campaign from the main window, end to end: values typed into the
 // controls, lists built with their buttons, the command run from the button
 // or the menu, and the campaign file written under a temporary application
-// folder compared byte for byte with the core's golden files.
+// folder compared byte for byte with the core's golden files, in every
+// language of the windows: nothing written into the file is translated.
 
 #include "application_setup.h"
 #include "campaign_files.h"
 #include "form1_fixture.h"
+#include "language.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -73,7 +75,10 @@ class TestForm1Generation : public QObject {
 
 private slots:
     void initTestCase() { ConfigureApplication(); }
-    void cleanup() { QCOMPARE(LiveWindows(), QStringList()); }
+    void cleanup() {
+        UseLanguage(QStringLiteral("en"));
+        QCOMPARE(LiveWindows(), QStringList());
+    }
 
     void filledWindow_data();
     void filledWindow();
@@ -106,12 +111,27 @@ void TestForm1Generation::Generate(Form1Fixture& form) {
     }
 }
 
-void TestForm1Generation::filledWindow_data() { AddTriggers(); }
+// The same file in each language, from the button and from the menu: the
+// golden file is the one the English window writes. The note about the file
+// comes from the campaign core, whose messages are English for now.
+void TestForm1Generation::filledWindow_data() {
+    QTest::addColumn<bool>("from_menu");
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"en", "ru", "pl", "cs", "de"}) {
+        QTest::addRow("Command1 button, %s", language) << false << QString::fromLatin1(language);
+        QTest::addRow("gencam menu entry, %s", language) << true << QString::fromLatin1(language);
+    }
+}
 
 void TestForm1Generation::filledWindow() {
+    QFETCH(QString, language);
+    UseLanguage(language);
     QTemporaryDir folder;
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("Campaigns")));
     Form1Fixture form(folder.path().toStdString());
+    // The window does speak the language.
+    QCOMPARE(form.Control<QPushButton>("Command1")->text() == QStringLiteral("Generate Campaign"),
+             language == QStringLiteral("en"));
     TypeFilledEntry(form);
     Generate(form);
 

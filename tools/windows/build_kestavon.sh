@@ -11,7 +11,8 @@ root="$(cd "$here/../.." && pwd)"
 build="$root/build-windows"
 
 "$root/tools/require_packages.sh" cmake ninja-build g++-mingw-w64-x86-64-posix \
-  binutils-mingw-w64-x86-64 qt6-base-dev-tools icoutils zip unzip
+  binutils-mingw-w64-x86-64 qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools \
+  qt6-translations-l10n icoutils zip unzip
 
 source "$here/qt_location.sh"
 source "$here/configure_for_windows.sh"

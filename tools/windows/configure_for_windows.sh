@@ -7,7 +7,11 @@
 # else PREFIX_PATH names, with Debian's Qt host tools, and with no build path
 # entering the program (-ffile-prefix-map), so that the same commit gives
 # the same bytes; a Release build, compiled through ccache where there is
-# one.
+# one. The translations are made with the build machine's lupdate and
+# lrelease (Debian's qt6-l10n-tools, found through its qt6-tools-dev CMake
+# package), and Qt's own catalogues come from the build machine's
+# qt6-translations-l10n: the Qt for Windows is built without its tools and
+# translations, and the catalogues are the same for every platform.
 configure_for_windows() {
   local build="$1" prefix_path="$2"
   shift 2
@@ -17,6 +21,8 @@ configure_for_windows() {
     -DCMAKE_TOOLCHAIN_FILE="$root/tools/windows/mingw-w64-x86_64.cmake" \
     -DCMAKE_PREFIX_PATH="$prefix_path" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DQt6LinguistTools_DIR=/usr/lib/x86_64-linux-gnu/cmake/Qt6LinguistTools \
+    -DKESTAVON_QT_TRANSLATIONS=/usr/share/qt6/translations \
     -DCMAKE_CXX_FLAGS="-ffile-prefix-map=$root/=" \
     -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
 }

@@ -1,0 +1,217 @@
+// The language of the windows: chosen by the command line or by the
+// system's locale, English where no translation exists; the captions, menu
+// titles, the about box and Qt's own standard buttons come out in it; and
+// every text marked for translation has a finished translation in each
+// language.
+
+#include "application_setup.h"
+#include "entry_fields.h"
+#include "form1_commands.h"
+#include "form1_controls.h"
+#include "form1_fixture.h"
+#include "form2.h"
+#include "form2_controls.h"
+#include "language.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTranslator>
+#include <QXmlStreamReader>
+
+using namespace kestavon;
+
+class TestLanguage : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ConfigureApplication(); }
+    void cleanup() {
+        UseLanguage(QStringLiteral("en"));
+        QCOMPARE(LiveWindows(), QStringList());
+    }
+
+    void chooses_data();
+    void chooses();
+    void systemLocaleChooses();
+    void windowsSpeakTheLanguage_data();
+    void windowsSpeakTheLanguage();
+    void sourcesHaveFinishedTranslations_data();
+    void sourcesHaveFinishedTranslations();
+    void catalogueTranslatesEveryTableText_data();
+    void catalogueTranslatesEveryTableText();
+};
+
+void TestLanguage::chooses_data() {
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Russian locale") << QString() << "ru_RU" << "ru";
+    QTest::newRow("Polish locale") << QString() << "pl_PL" << "pl";
+    QTest::newRow("Czech locale") << QString() << "cs_CZ" << "cs";
+    QTest::newRow("German locale") << QString() << "de_DE" << "de";
+    QTest::newRow("Austrian German") << QString() << "de_AT" << "de";
+    QTest::newRow("British English") << QString() << "en_GB" << "en";
+    QTest::newRow("French locale: English") << QString() << "fr_FR" << "en";
+    QTest::newRow("Ukrainian locale: English") << QString() << "uk_UA" << "en";
+    QTest::newRow("the C locale: English") << QString() << "C" << "en";
+    QTest::newRow("the option over the locale") << "de" << "ru_RU" << "de";
+    QTest::newRow("English by option") << "en" << "pl_PL" << "en";
+}
+
+void TestLanguage::chooses() {
+    QFETCH(QString, option);
+    QFETCH(QString, locale);
+    QFETCH(QString, language);
+    QCOMPARE(ChooseLanguage(option, QLocale(locale)), language);
+}
+
+// Run with the locale's variables set (see CMakeLists.txt): the language
+// the system's locale gives, as the program asks for it.
+void TestLanguage::systemLocaleChooses() {
+    const QString expected = qEnvironmentVariable("KESTAVON_EXPECTED_LANGUAGE");
+    if (expected.isEmpty()) QSKIP("run without a locale to check");
+    QCOMPARE(ChooseLanguage(QString(), QLocale::system()), expected);
+}
+
+// Typed from the translations as a player sees them: a button, a panel, a
+// label, the first menu's title, the about box's caption and a standard
+// button from Qt's own catalogue.
+void TestLanguage::windowsSpeakTheLanguage_data() {
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("captions");  // Command1, Frame1, Label1, mnumain, Form2, Cancel
+    const QStringList english{"Generate Campaign", "General Variables", "Campaign Name:", "&Main",
+                              "About Kestavon...", "Cancel"};
+    const QStringList russian{"Создать кампанию", "Общие параметры", "Имя кампании:", "&Основное",
+                              "О программе Kestavon...", "Отмена"};
+    const QStringList polish{"Utwórz kampanię", "Ustawienia ogólne", "Nazwa kampanii:", "&Główne",
+                             "O programie Kestavon...", "Anuluj"};
+    const QStringList czech{"Vytvořit kampaň", "Obecné údaje", "Název kampaně:", "&Hlavní",
+                            "O programu Kestavon...", "Zrušit"};
+    const QStringList german{"Kampagne erstellen", "Allgemeine Angaben", "Kampagnenname:", "&Datei",
+                             "Über Kestavon...", "Abbrechen"};
+    QTest::newRow("Russian by locale") << QString() << "ru_RU" << russian;
+    QTest::newRow("Russian by option") << "ru" << "en_US" << russian;
+    QTest::newRow("Polish by locale") << QString() << "pl_PL" << polish;
+    QTest::newRow("Polish by option") << "pl" << "fr_FR" << polish;
+    QTest::newRow("Czech by locale") << QString() << "cs_CZ" << czech;
+    QTest::newRow("Czech by option") << "cs" << "de_DE" << czech;
+    QTest::newRow("German by locale") << QString() << "de_CH" << german;
+    QTest::newRow("German by option") << "de" << "C" << german;
+    QTest::newRow("English by locale") << QString() << "en_US" << english;
+    QTest::newRow("English by option") << "en" << "ru_RU" << english;
+    QTest::newRow("French locale: English") << QString() << "fr_FR" << english;
+}
+
+void TestLanguage::windowsSpeakTheLanguage() {
+    QFETCH(QString, option);
+    QFETCH(QString, locale);
+    QFETCH(QStringList, captions);
+    UseLanguage(ChooseLanguage(option, QLocale(locale)));
+    Form1Fixture form;
+    Form2 box;
+    // Qt's standard Cancel button, as in the questions the window asks.
+    QMessageBox question(QMessageBox::Warning, QString(), QString(), QMessageBox::Cancel);
+    const QAbstractButton* cancel = question.button(QMessageBox::Cancel);
+    const QStringList shown{
+        form.Control<QPushButton>("Command1")->text(),
+        form.Control<QGroupBox>("Frame1")->title(),
+        form.Control<QLabel>("Label1")->text(),
+        form.Control<QMenu>("mnumain")->title(),
+        box.windowTitle(),
+        cancel->text(),
+    };
+    QCOMPARE(shown, captions);
+}
+
+namespace {
+
+void AddTranslationRows() {
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"ru", "pl", "cs", "de"}) {
+        QTest::newRow(language) << QString::fromLatin1(language);
+    }
+}
+
+}  // namespace
+
+void TestLanguage::sourcesHaveFinishedTranslations_data() { AddTranslationRows(); }
+
+// Every message of the Qt Linguist source has a translation, not marked
+// unfinished, obsolete or vanished, and not empty.
+void TestLanguage::sourcesHaveFinishedTranslations() {
+    QFETCH(QString, language);
+    QFile file(QStringLiteral(KESTAVON_TRANSLATIONS "/kestavon_%1.ts").arg(language));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+    // Walks <context><name/><message><source/><translation/></message></context>.
+    QXmlStreamReader reader(&file);
+    QString context;
+    QString source;
+    int messages = 0;
+    QStringList untranslated;
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement) continue;
+        if (reader.name() == QLatin1String("TS")) {
+            QCOMPARE(reader.attributes().value("language").toString(), language);
+        } else if (reader.name() == QLatin1String("name")) {
+            context = reader.readElementText();
+        } else if (reader.name() == QLatin1String("source")) {
+            source = reader.readElementText();
+            ++messages;
+        } else if (reader.name() == QLatin1String("translation")) {
+            const QString type = reader.attributes().value("type").toString();
+            const QString text = reader.readElementText();
+            if (text.isEmpty() || !type.isEmpty()) {
+                untranslated << QStringLiteral("%1 \"%2\" (%3)")
+                                    .arg(context, source, type.isEmpty() ? QStringLiteral("empty") : type);
+            }
+        }
+    }
+    QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
+    QVERIFY(messages > 0);
+    QVERIFY2(untranslated.isEmpty(),
+             qPrintable(language + " lacks translations of:\n" + untranslated.join('\n')));
+}
+
+void TestLanguage::catalogueTranslatesEveryTableText_data() { AddTranslationRows(); }
+
+// Each text of the windows' tables is in the catalogue compiled into the
+// program, under the context where the windows translate it.
+void TestLanguage::catalogueTranslatesEveryTableText() {
+    QFETCH(QString, language);
+    QTranslator catalogue;
+    QVERIFY(catalogue.load("kestavon_" + language, ":/i18n"));
+    QStringList missing;
+    const auto check = [&](const char* context, const char* text) {
+        if (text && catalogue.translate(context, text).isEmpty()) {
+            missing << QStringLiteral("%1 \"%2\"").arg(context, text);
+        }
+    };
+    for (const ControlSpec& row : kForm1Controls) check("Form1", row.caption);
+    for (const MenuEntrySpec& entry : kForm1Menus) {
+        if (QLatin1String(entry.caption) != QLatin1String(kMenuSeparator)) check("Form1", entry.caption);
+    }
+    for (const EntryField& field : kEntryFields) {
+        check("Form1", field.label);
+        check("Form1", field.item_label);
+        check("Form1", field.empty_warning);
+    }
+    check("Form2", kForm2Caption);
+    for (const Form2ControlSpec& row : kForm2Controls) {
+        // The product's name is not translated.
+        if (row.caption && QLatin1String(row.caption) != QLatin1String("Kestavon 2000")) {
+            check("Form2", row.caption);
+        }
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(language + " lacks translations of:\n" + missing.join('\n')));
+}
+
+QTEST_MAIN(TestLanguage)
+#include "tst_language.moc"
