@@ -164,11 +164,11 @@
     </message>
     <message>
         <source>The campaign in this window has changes that are not yet written to a campaign file. Discard the changes?</source>
-        <translation>В кампании в этом окне есть изменения, ещё не записанные в файл кампании. Отменить изменения?</translation>
+        <translation>В кампании в этом окне есть изменения, ещё не записанные в файл кампании. Сбросить изменения?</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation>Отменить</translation>
+        <translation>Сбросить</translation>
     </message>
     <message>
         <source>Pilot list</source>
