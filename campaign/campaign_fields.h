@@ -8,6 +8,7 @@
 #pragma once
 
 #include "campaign_entry.h"
+#include "player_text.h"
 
 #include <cstddef>
 #include <stdexcept>
@@ -45,7 +46,8 @@ struct CampaignFieldRow {
     // The label of the box the value (a list: each item) is typed into, as
     // the window shows it; warnings name the value by it.
     std::string_view label;
-    // The value as a sentence names it: "the pilot name ...".
+    // The value as a sentence names it: "the pilot name ...". The label,
+    // these words and the warning are English; Words gives the player's.
     std::string_view words;
     // The most characters the box takes (a list: an item); 0 for no limit.
     std::size_t limit;
@@ -55,23 +57,33 @@ struct CampaignFieldRow {
 
 // In the order Generate Campaign checks them and warns of them.
 inline constexpr CampaignFieldRow kCampaignFields[] = {
-    {CampaignField::CampaignName, &CampaignEntry::campaign_name, nullptr, "Campaign Name:",
-     "campaign name", 30, WhenEmpty::Warn, "You must enter a campaign name!"},
-    {CampaignField::Allegiance, &CampaignEntry::allegiance, nullptr, "Allegiance:", "allegiance code", 1,
-     WhenEmpty::Warn, "You must enter an allegiance code!"},
-    {CampaignField::NextCampaign, &CampaignEntry::next_campaign, nullptr, "Next Campaign:",
-     "next campaign", 0, WhenEmpty::Write, {}},
-    {CampaignField::Aircraft, &CampaignEntry::aircraft, nullptr, "Player Aircraft:", "player aircraft", 0,
-     WhenEmpty::Warn, "You must enter a player aircraft!"},
-    {CampaignField::Skill, &CampaignEntry::skill, nullptr, "Skill:", "skill", 0, WhenEmpty::Write, {}},
-    {CampaignField::PilotNames, nullptr, &CampaignEntry::pilot_names, "Player Name:", "pilot name", 0,
+    {CampaignField::CampaignName, &CampaignEntry::campaign_name, nullptr,
+     KESTAVON_TEXT("Kestavon", "Campaign Name:"), KESTAVON_TEXT("Kestavon", "campaign name"), 30,
+     WhenEmpty::Warn, KESTAVON_TEXT("Kestavon", "You must enter a campaign name!")},
+    {CampaignField::Allegiance, &CampaignEntry::allegiance, nullptr,
+     KESTAVON_TEXT("Kestavon", "Allegiance:"), KESTAVON_TEXT("Kestavon", "allegiance code"), 1,
+     WhenEmpty::Warn, KESTAVON_TEXT("Kestavon", "You must enter an allegiance code!")},
+    {CampaignField::NextCampaign, &CampaignEntry::next_campaign, nullptr,
+     KESTAVON_TEXT("Kestavon", "Next Campaign:"), KESTAVON_TEXT("Kestavon", "next campaign"), 0,
      WhenEmpty::Write, {}},
-    {CampaignField::MissionFiles, nullptr, &CampaignEntry::mission_files, "Mission Filename:",
-     "mission file name", 15, WhenEmpty::Write, {}},
-    {CampaignField::SaveAs, &CampaignEntry::save_as, nullptr, "Save As:", "file name", 15, WhenEmpty::Stop,
-     "You must enter a file name!"},
-    {CampaignField::Owner, &CampaignEntry::owner, nullptr, "Your Name:", "owner name", 0, WhenEmpty::Write,
-     {}},
+    {CampaignField::Aircraft, &CampaignEntry::aircraft, nullptr,
+     KESTAVON_TEXT("Kestavon", "Player Aircraft:"), KESTAVON_TEXT("Kestavon", "player aircraft"), 0,
+     WhenEmpty::Warn, KESTAVON_TEXT("Kestavon", "You must enter a player aircraft!")},
+    {CampaignField::Skill, &CampaignEntry::skill, nullptr,
+     KESTAVON_TEXT("Kestavon", "Skill:"), KESTAVON_TEXT("Kestavon", "skill"), 0,
+     WhenEmpty::Write, {}},
+    {CampaignField::PilotNames, nullptr, &CampaignEntry::pilot_names,
+     KESTAVON_TEXT("Kestavon", "Player Name:"), KESTAVON_TEXT("Kestavon", "pilot name"), 0,
+     WhenEmpty::Write, {}},
+    {CampaignField::MissionFiles, nullptr, &CampaignEntry::mission_files,
+     KESTAVON_TEXT("Kestavon", "Mission Filename:"), KESTAVON_TEXT("Kestavon", "mission file name"), 15,
+     WhenEmpty::Write, {}},
+    {CampaignField::SaveAs, &CampaignEntry::save_as, nullptr,
+     KESTAVON_TEXT("Kestavon", "Save As:"), KESTAVON_TEXT("Kestavon", "file name"), 15,
+     WhenEmpty::Stop, KESTAVON_TEXT("Kestavon", "You must enter a file name!")},
+    {CampaignField::Owner, &CampaignEntry::owner, nullptr,
+     KESTAVON_TEXT("Kestavon", "Your Name:"), KESTAVON_TEXT("Kestavon", "owner name"), 0,
+     WhenEmpty::Write, {}},
 };
 
 constexpr const CampaignFieldRow& FieldRow(CampaignField field) {

@@ -3,6 +3,7 @@
 #include "campaign_file.h"
 #include "campaign_reader.h"
 #include "failure_reason.h"
+#include "player_text.h"
 #include "profile_reader.h"
 #include "system_code_page.h"
 #include "utf8.h"
@@ -19,8 +20,9 @@ namespace kestavon {
 namespace {
 
 constexpr std::string_view kTrouble =
-    "Trouble encountered whe comleing the task.  Either caused by too many blank text fields or a "
-    "tamped folder system.";
+    KESTAVON_TEXT("Kestavon",
+                  "Trouble encountered whe comleing the task.  Either caused by too many blank text "
+                  "fields or a tamped folder system.");
 
 // Characters no Windows file name may hold, besides the control characters.
 constexpr std::string_view kForbiddenInFileName = "\\/:*?\"<>|";
@@ -74,50 +76,68 @@ std::string Listed(std::string_view unstorable) {
 // value, the characters and the code page; and when the system's language
 // asked for a code page the program cannot write, which one.
 std::string UnstorableWarning(const CampaignWriteOutcome& outcome) {
-    std::string text = std::string(outcome.label) + " \"" + outcome.value +
-                       "\" holds characters that the campaign file cannot store in " +
-                       outcome.encoding + ": " + Listed(outcome.unstorable) + ".";
+    std::string text = Filled(Words(KESTAVON_TEXT("Kestavon",
+                                                  "%1 \"%2\" holds characters that the campaign file "
+                                                  "cannot store in %3: %4.")),
+                              {Words(outcome.label), outcome.value, outcome.encoding,
+                               Listed(outcome.unstorable)});
     if (const int declined = DeclinedSystemCodePage(); declined != 0) {
-        text += " Your system's language uses code page " + std::to_string(declined) +
-                ", which Kestavon cannot write, so it writes " + outcome.encoding + ".";
+        text += Filled(Words(KESTAVON_TEXT("Kestavon",
+                                           " Your system's language uses code page %1, which Kestavon "
+                                           "cannot write, so it writes %2.")),
+                       {std::to_string(declined), outcome.encoding});
     }
-    return text + " Nothing was written.";
+    return text + Words(KESTAVON_TEXT("Kestavon", " Nothing was written."));
 }
 
 // The question before values are stored with close letters in place of
 // some they hold.
 std::string CloseLettersQuestion(const std::vector<CloseValue>& values, TextEncoding encoding) {
-    std::string text = "The campaign file stores its text in " + EncodingName(encoding) +
-                       ", which lacks some of the letters typed. These values will be stored "
-                       "with the closest letters it has:";
+    std::string text = Filled(Words(KESTAVON_TEXT("Kestavon",
+                                                  "The campaign file stores its text in %1, which lacks "
+                                                  "some of the letters typed. These values will be "
+                                                  "stored with the closest letters it has:")),
+                              {EncodingName(encoding)});
+    const std::string letter_as = Words(KESTAVON_TEXT("Kestavon", "%1 as %2"));
     for (const CloseValue& value : values) {
-        text += "\n" + std::string(value.label) + " \"" + value.value + "\" as \"" + value.stored +
-                "\" (";
+        std::string letters;
         for (std::size_t i = 0; i < value.characters.size(); ++i) {
-            if (i > 0) text += ", ";
-            text += value.characters[i].first + " as " + value.characters[i].second;
+            if (i > 0) letters += ", ";
+            letters += Filled(letter_as, {value.characters[i].first, value.characters[i].second});
         }
-        text += ")";
+        text += "\n" + Filled(Words(KESTAVON_TEXT("Kestavon", "%1 \"%2\" as \"%3\" (%4)")),
+                              {Words(value.label), value.value, value.stored, letters});
     }
-    return text + "\nWrite the campaign with these letters?";
+    return text + "\n" + Words(KESTAVON_TEXT("Kestavon", "Write the campaign with these letters?"));
 }
 
 // The question before a file that is not the window's campaign, or that
 // another program changed, is replaced.
 std::string ReplaceQuestion(const std::filesystem::path& path, TargetStanding standing) {
     const std::string file = path.u8string();
-    const std::string replace = " Replace it with the campaign in this window?";
+    const std::string replace =
+        Words(KESTAVON_TEXT("Kestavon", " Replace it with the campaign in this window?"));
     if (standing == TargetStanding::Changed) {
-        return "The campaign file " + file +
-               " has been changed by another program since Kestavon opened or wrote it." + replace;
+        return Filled(Words(KESTAVON_TEXT("Kestavon",
+                                          "The campaign file %1 has been changed by another program since "
+                                          "Kestavon opened or wrote it.")),
+                      {file}) +
+               replace;
     }
     const CampaignReadOutcome there = ReadCampaignFile(path);
-    if (!there.read()) return "The file " + file + " already exists." + replace;
-    if (there.entry.campaign_name.empty()) {
-        return "The campaign file " + file + " already exists and holds another campaign." + replace;
+    if (!there.read()) {
+        return Filled(Words(KESTAVON_TEXT("Kestavon", "The file %1 already exists.")), {file}) + replace;
     }
-    return "The campaign file " + file + " already exists and holds the campaign \"" +
-           there.entry.campaign_name + "\"." + replace;
+    if (there.entry.campaign_name.empty()) {
+        return Filled(Words(KESTAVON_TEXT("Kestavon",
+                                          "The campaign file %1 already exists and holds another campaign.")),
+                      {file}) +
+               replace;
+    }
+    return Filled(Words(KESTAVON_TEXT("Kestavon",
+                                      "The campaign file %1 already exists and holds the campaign \"%2\".")),
+                  {file, there.entry.campaign_name}) +
+           replace;
 }
 
 // How a run ended: written, stopped (with the reason for the stop note, or
@@ -136,31 +156,38 @@ Run Generate(const CampaignEntry& entry, ToolkitServices& services, std::optiona
              const MissionFolderListing* missions) {
     for (const CampaignFieldRow& field : kCampaignFields) {
         if (field.when_empty == WhenEmpty::Write || !field.text || !(entry.*field.text).empty()) continue;
-        services.ShowMessage(std::string(field.empty_warning), MessageStyle::Warning);
+        services.ShowMessage(Words(field.empty_warning), MessageStyle::Warning);
         if (field.when_empty == WhenEmpty::Stop) return Stopped();
     }
     if (HoldsForbiddenCharacter(entry.save_as)) {
         services.ShowMessage(
-            "The file name cannot contain any of these characters: \\ / : * ? \" < > |",
+            Words(KESTAVON_TEXT("Kestavon",
+                                "The file name cannot contain any of these characters: \\ / : * ? \" < > |")),
             MessageStyle::Warning);
         return Stopped();
     }
     if (IsDeviceName(entry.save_as)) {
         services.ShowMessage(
-            "The file name cannot be a name that Windows reserves for a device (CON, PRN, AUX, NUL, "
-            "COM1 to COM9, LPT1 to LPT9)!",
+            Words(KESTAVON_TEXT("Kestavon",
+                                "The file name cannot be a name that Windows reserves for a device (CON, "
+                                "PRN, AUX, NUL, COM1 to COM9, LPT1 to LPT9)!")),
             MessageStyle::Warning);
         return Stopped();
     }
     if (entry.pilot_names.size() > kPilotSections) {
-        services.ShowMessage("Only the first " + std::to_string(kPilotSections) +
-                                 " pilot names are written to the campaign file!",
-                             MessageStyle::Warning);
+        services.ShowMessage(
+            Filled(Words(KESTAVON_TEXT("Kestavon",
+                                       "Only the first %1 pilot names are written to the campaign file!")),
+                   {std::to_string(kPilotSections)}),
+            MessageStyle::Warning);
     }
     if (entry.mission_files.size() > kMissionKeys) {
-        services.ShowMessage("Only the first " + std::to_string(kMissionKeys) +
-                                 " mission filenames are written to the campaign file!",
-                             MessageStyle::Warning);
+        services.ShowMessage(
+            Filled(Words(KESTAVON_TEXT("Kestavon",
+                                       "Only the first %1 mission filenames are written to the campaign "
+                                       "file!")),
+                   {std::to_string(kMissionKeys)}),
+            MessageStyle::Warning);
     }
     if (missions) {
         if (const std::vector<std::string> not_found = MissionsNotFound(entry.mission_files, *missions);
@@ -186,11 +213,16 @@ Run Generate(const CampaignEntry& entry, ToolkitServices& services, std::optiona
         const ProfileReadStatus read = ReadProfileFile(held->path, text, error);
         if (read == ProfileReadStatus::Read) {
             start_from = std::move(text);
-            copy_note = "\nIt was copied from " + held->path.u8string() +
-                        ", keeping that file's comments and other lines; that file itself is unchanged.";
+            copy_note = "\n" + Filled(Words(KESTAVON_TEXT("Kestavon",
+                                                          "It was copied from %1, keeping that file's "
+                                                          "comments and other lines; that file itself is "
+                                                          "unchanged.")),
+                                      {held->path.u8string()});
         } else {
-            copy_note = "\nThe comments and other lines of " + held->path.u8string() +
-                        ", where it came from, were not copied: " + ReadFailureReason(read, error) + ".";
+            copy_note = "\n" + Filled(Words(KESTAVON_TEXT("Kestavon",
+                                                          "The comments and other lines of %1, where it "
+                                                          "came from, were not copied: %2.")),
+                                      {held->path.u8string(), ReadFailureReason(read, error)});
         }
     }
 
@@ -205,19 +237,24 @@ Run Generate(const CampaignEntry& entry, ToolkitServices& services, std::optiona
         return Stopped(FailureReason(*refused));
     }
     if (const std::vector<CloseValue> close = CloseValues(lines, write.encoding()); !close.empty()) {
-        if (!services.Confirm(CloseLettersQuestion(close, write.encoding()), "Write")) return Cancelled();
+        if (!services.Confirm(CloseLettersQuestion(close, write.encoding()),
+                              Words(KESTAVON_TEXT("Kestavon", "Write"))))
+            return Cancelled();
     }
     if (const TargetStanding standing = StandingOf(path, held);
         standing == TargetStanding::Other || standing == TargetStanding::Changed) {
-        if (!services.Confirm(ReplaceQuestion(path, standing), "Replace")) return Cancelled();
+        if (!services.Confirm(ReplaceQuestion(path, standing), Words(KESTAVON_TEXT("Kestavon", "Replace"))))
+            return Cancelled();
     }
 
     const CampaignWriteOutcome outcome = write.Store(entry);
     if (!outcome.write.stored()) return Stopped(FailureReason(outcome));
 
     held = HoldCampaignFile(path);
-    services.ShowMessage("You new campaign is located at: " + path.u8string() + copy_note,
-                         MessageStyle::Information);
+    services.ShowMessage(
+        Filled(Words(KESTAVON_TEXT("Kestavon", "You new campaign is located at: %1")), {path.u8string()}) +
+            copy_note,
+        MessageStyle::Information);
     return {Run::End::Written, {}};
 }
 
@@ -233,7 +270,7 @@ bool GenerateCampaign(const CampaignEntry& entry, ToolkitServices& services,
     if (run.end != Run::End::Stopped) return run.end == Run::End::Written;
     // The stop note comes first, as it always has; the reason follows it
     // in the same box when no warning has given it already.
-    std::string note(kTrouble);
+    std::string note = Words(kTrouble);
     if (!run.reason.empty()) note += "\n" + run.reason;
     services.ShowMessage(note, MessageStyle::Stop);
     return false;

@@ -2,6 +2,7 @@
 
 #include "campaign_file.h"
 #include "failure_reason.h"
+#include "player_text.h"
 
 #include <cctype>
 #include <cerrno>
@@ -56,8 +57,8 @@ CampaignReadOutcome ReadCampaignFile(const std::filesystem::path& path) {
 
 std::string CampaignReadFailure(const std::filesystem::path& path,
                                 const CampaignReadOutcome& outcome) {
-    return "The campaign file " + path.u8string() +
-           " cannot be opened: " + ReadFailureReason(outcome.file, outcome.error) + ".";
+    return Filled(Words(KESTAVON_TEXT("Kestavon", "The campaign file %1 cannot be opened: %2.")),
+                  {path.u8string(), ReadFailureReason(outcome.file, outcome.error)});
 }
 
 }  // namespace kestavon

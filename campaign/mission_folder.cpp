@@ -2,6 +2,7 @@
 
 #include "campaign_file.h"
 #include "letter_case.h"
+#include "player_text.h"
 #include "utf8.h"
 
 #include <algorithm>
@@ -58,11 +59,15 @@ std::vector<std::string> MissionsNotFound(const std::vector<std::string>& missio
 
 std::string MissionsNotFoundWarning(const std::vector<std::string>& not_found,
                                     const std::string& folder) {
-    std::string text = not_found.size() == 1
-                           ? "This mission file is not in the missions folder " + folder +
-                                 ", so the simulator will not find it:"
-                           : "These mission files are not in the missions folder " + folder +
-                                 ", so the simulator will not find them:";
+    std::string text = Filled(
+        Words(not_found.size() == 1
+                  ? KESTAVON_TEXT("Kestavon",
+                                  "This mission file is not in the missions folder %1, so the simulator "
+                                  "will not find it:")
+                  : KESTAVON_TEXT("Kestavon",
+                                  "These mission files are not in the missions folder %1, so the "
+                                  "simulator will not find them:")),
+        {folder});
     for (const std::string& name : not_found) text += "\n" + name;
     return text;
 }

@@ -1,5 +1,7 @@
 #include "not_a_file.h"
 
+#include "player_text.h"
+
 #include <cerrno>
 
 namespace kestavon {
@@ -12,10 +14,10 @@ struct Kind {
 
 // The errors as atomic_file.h gives them for each kind of thing.
 constexpr Kind kKinds[] = {
-    {EISDIR, "a folder"},
-    {ESPIPE, "a named pipe"},
-    {ENXIO, "a socket"},
-    {ENODEV, "a device"},
+    {EISDIR, KESTAVON_TEXT("Kestavon", "not a file but a folder")},
+    {ESPIPE, KESTAVON_TEXT("Kestavon", "not a file but a named pipe")},
+    {ENXIO, KESTAVON_TEXT("Kestavon", "not a file but a socket")},
+    {ENODEV, KESTAVON_TEXT("Kestavon", "not a file but a device")},
 };
 
 }  // namespace
@@ -31,7 +33,7 @@ std::string_view NotAFileWords(int error) {
     for (const Kind& kind : kKinds) {
         if (kind.error == error) return kind.words;
     }
-    return "not a file";
+    return KESTAVON_TEXT("Kestavon", "not a file");
 }
 
 }  // namespace kestavon

@@ -9,7 +9,9 @@ namespace kestavon {
 // Whether `error` says that something other than a regular file is there.
 bool IsNotAFile(int error);
 
-// "a folder", "a named pipe", "a socket" or "a device", for such an error.
+// What is there, as words after "is": "not a file but a named pipe", a
+// whole phrase for each kind so that each language words it as one; English,
+// marked for the translations.
 std::string_view NotAFileWords(int error);
 
 }  // namespace kestavon

@@ -326,4 +326,387 @@
         <translation>OK</translation>
     </message>
 </context>
+<context>
+    <name>Kestavon</name>
+    <message>
+        <source>Campaign Name:</source>
+        <translation>Název kampaně:</translation>
+    </message>
+    <message>
+        <source>campaign name</source>
+        <translation>název kampaně</translation>
+    </message>
+    <message>
+        <source>You must enter a campaign name!</source>
+        <translation>Musíte zadat název kampaně!</translation>
+    </message>
+    <message>
+        <source>Allegiance:</source>
+        <translation>Strana:</translation>
+    </message>
+    <message>
+        <source>allegiance code</source>
+        <translation>kód strany</translation>
+    </message>
+    <message>
+        <source>You must enter an allegiance code!</source>
+        <translation>Musíte zadat kód strany!</translation>
+    </message>
+    <message>
+        <source>Next Campaign:</source>
+        <translation>Další kampaň:</translation>
+    </message>
+    <message>
+        <source>next campaign</source>
+        <translation>další kampaň</translation>
+    </message>
+    <message>
+        <source>Player Aircraft:</source>
+        <translation>Letoun:</translation>
+    </message>
+    <message>
+        <source>player aircraft</source>
+        <translation>letoun hráče</translation>
+    </message>
+    <message>
+        <source>You must enter a player aircraft!</source>
+        <translation>Musíte zadat letoun hráče!</translation>
+    </message>
+    <message>
+        <source>Skill:</source>
+        <translation>Úroveň:</translation>
+    </message>
+    <message>
+        <source>skill</source>
+        <translation>úroveň dovedností</translation>
+    </message>
+    <message>
+        <source>Player Name:</source>
+        <translation>Jméno pilota:</translation>
+    </message>
+    <message>
+        <source>pilot name</source>
+        <translation>jméno pilota</translation>
+    </message>
+    <message>
+        <source>Mission Filename:</source>
+        <translation>Soubor mise:</translation>
+    </message>
+    <message>
+        <source>mission file name</source>
+        <translation>název souboru mise</translation>
+    </message>
+    <message>
+        <source>Save As:</source>
+        <translation>Soubor:</translation>
+    </message>
+    <message>
+        <source>file name</source>
+        <translation>název souboru</translation>
+    </message>
+    <message>
+        <source>You must enter a file name!</source>
+        <translation>Musíte zadat název souboru!</translation>
+    </message>
+    <message>
+        <source>Your Name:</source>
+        <translation>Vaše jméno:</translation>
+    </message>
+    <message>
+        <source>owner name</source>
+        <translation>jméno autora</translation>
+    </message>
+    <message>
+        <source>Trouble encountered whe comleing the task.  Either caused by too many blank text fields or a tamped folder system.</source>
+        <translation>Při provádění úlohy došlo k potížím. Příčinou mohou být nevyplněná textová pole nebo pozměněná struktura složek.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; holds characters that the campaign file cannot store in %3: %4.</source>
+        <translation>%1 „%2“ obsahuje znaky, které soubor kampaně nedokáže uložit v kódování %3: %4.</translation>
+    </message>
+    <message>
+        <source> Your system&apos;s language uses code page %1, which Kestavon cannot write, so it writes %2.</source>
+        <translation> Jazyk vašeho systému používá znakovou sadu %1, kterou Kestavon neumí zapisovat, proto zapisuje v %2.</translation>
+    </message>
+    <message>
+        <source> Nothing was written.</source>
+        <translation> Nic nebylo zapsáno.</translation>
+    </message>
+    <message>
+        <source>The campaign file stores its text in %1, which lacks some of the letters typed. These values will be stored with the closest letters it has:</source>
+        <translation>Soubor kampaně ukládá text v kódování %1, ve kterém chybějí některá zadaná písmena. Tyto hodnoty budou uloženy s nejbližšími písmeny, která má:</translation>
+    </message>
+    <message>
+        <source>%1 as %2</source>
+        <translation>%1 jako %2</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; as &quot;%3&quot; (%4)</source>
+        <translation>%1 „%2“ jako „%3“ (%4)</translation>
+    </message>
+    <message>
+        <source>Write the campaign with these letters?</source>
+        <translation>Zapsat kampaň s těmito písmeny?</translation>
+    </message>
+    <message>
+        <source> Replace it with the campaign in this window?</source>
+        <translation> Nahradit jej kampaní z tohoto okna?</translation>
+    </message>
+    <message>
+        <source>The campaign file %1 has been changed by another program since Kestavon opened or wrote it.</source>
+        <translation>Soubor kampaně %1 byl od chvíle, kdy jej Kestavon otevřel nebo zapsal, změněn jiným programem.</translation>
+    </message>
+    <message>
+        <source>The file %1 already exists.</source>
+        <translation>Soubor %1 již existuje.</translation>
+    </message>
+    <message>
+        <source>The campaign file %1 already exists and holds another campaign.</source>
+        <translation>Soubor kampaně %1 již existuje a obsahuje jinou kampaň.</translation>
+    </message>
+    <message>
+        <source>The campaign file %1 already exists and holds the campaign &quot;%2&quot;.</source>
+        <translation>Soubor kampaně %1 již existuje a obsahuje kampaň „%2“.</translation>
+    </message>
+    <message>
+        <source>The file name cannot contain any of these characters: \ / : * ? &quot; &lt; &gt; |</source>
+        <translation>Název souboru nesmí obsahovat žádný z těchto znaků: \ / : * ? &quot; &lt; &gt; |</translation>
+    </message>
+    <message>
+        <source>The file name cannot be a name that Windows reserves for a device (CON, PRN, AUX, NUL, COM1 to COM9, LPT1 to LPT9)!</source>
+        <translation>Název souboru nesmí být název, který Windows vyhrazuje pro zařízení (CON, PRN, AUX, NUL, COM1 až COM9, LPT1 až LPT9)!</translation>
+    </message>
+    <message>
+        <source>Only the first %1 pilot names are written to the campaign file!</source>
+        <translation>Do souboru kampaně se zapíše jen prvních %1 jmen pilotů!</translation>
+    </message>
+    <message>
+        <source>Only the first %1 mission filenames are written to the campaign file!</source>
+        <translation>Do souboru kampaně se zapíše jen prvních %1 názvů souborů misí!</translation>
+    </message>
+    <message>
+        <source>It was copied from %1, keeping that file&apos;s comments and other lines; that file itself is unchanged.</source>
+        <translation>Byla zkopírována z %1 včetně komentářů a ostatních řádků onoho souboru; ten soubor sám zůstal beze změny.</translation>
+    </message>
+    <message>
+        <source>The comments and other lines of %1, where it came from, were not copied: %2.</source>
+        <translation>Komentáře a ostatní řádky zdrojového souboru %1 nebyly zkopírovány: %2.</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Zapsat</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Nahradit</translation>
+    </message>
+    <message>
+        <source>You new campaign is located at: %1</source>
+        <translation>Vaše nová kampaň je uložena zde: %1</translation>
+    </message>
+    <message>
+        <source>The campaign file %1 cannot be opened: %2.</source>
+        <translation>Soubor kampaně %1 nelze otevřít: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 je složka, nikoli soubor.</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>je to složka, nikoli soubor</translation>
+    </message>
+    <message>
+        <source>%1 is %3.</source>
+        <translation>%1 %3.</translation>
+    </message>
+    <message>
+        <source>it is %3</source>
+        <translation>%3</translation>
+    </message>
+    <message>
+        <source>%1 is read-only.</source>
+        <translation>Soubor %1 je jen pro čtení.</translation>
+    </message>
+    <message>
+        <source>%1 is being written by another program; try again when it has finished.</source>
+        <translation>Do souboru %1 právě zapisuje jiný program; zkuste to znovu, až skončí.</translation>
+    </message>
+    <message>
+        <source>%1 is stored as UTF-16 text, which this program can neither read nor update.</source>
+        <translation>Soubor %1 je uložen jako text UTF-16, který tento program neumí číst ani aktualizovat.</translation>
+    </message>
+    <message>
+        <source>it is stored as UTF-16 text, which this program can neither read nor update</source>
+        <translation>je uložen jako text UTF-16, který tento program neumí číst ani aktualizovat</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %4, far more than any campaign file holds, so it is neither read nor updated.</source>
+        <translation>Soubor %1 je větší než %4, mnohem větší než jakýkoli soubor kampaně, proto se nečte ani neaktualizuje.</translation>
+    </message>
+    <message>
+        <source>it is larger than %4, far more than any campaign file holds, so it is neither read nor updated</source>
+        <translation>je větší než %4, mnohem větší než jakýkoli soubor kampaně, proto se nečte ani neaktualizuje</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2 is in the way, a temporary file that a run of Kestavon by another user left behind when it stopped unexpectedly, and you may not use it. Delete %2, or ask that user or an administrator to, and try again.</source>
+        <translation>%1 nelze zapsat: překáží %2, dočasný soubor, který zanechal neočekávaně ukončený běh programu Kestavon jiného uživatele, a vy jej nesmíte používat. Smažte %2, nebo o to požádejte onoho uživatele či správce, a zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2, where the program keeps its temporary copy of the file, is something it cannot use. Move %2 away and try again.</source>
+        <translation>%1 nelze zapsat: program nemůže použít %2, kde uchovává dočasnou kopii souboru. Přesuňte %2 jinam a zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not the folder that campaign files are written into.</source>
+        <translation>%1 je soubor, nikoli složka, do které se zapisují soubory kampaní.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Složka %1 neexistuje.</translation>
+    </message>
+    <message>
+        <source>You may not write in the folder %1.</source>
+        <translation>Do složky %1 nemáte oprávnění zapisovat.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: the system did not let the program write it or give it its permissions.</source>
+        <translation>%1 nelze zapsat: systém programu nedovolil soubor zapsat ani mu nastavit oprávnění.</translation>
+    </message>
+    <message>
+        <source>The disk is full, so %1 could not be written.</source>
+        <translation>Disk je plný, proto %1 nelze zapsat.</translation>
+    </message>
+    <message>
+        <source>Your share of the disk is used up, so %1 could not be written.</source>
+        <translation>Vaše kvóta na disku je vyčerpána, proto %1 nelze zapsat.</translation>
+    </message>
+    <message>
+        <source>%1 would be larger than this system lets a file grow.</source>
+        <translation>Soubor %1 by byl větší, než tento systém souborům dovoluje.</translation>
+    </message>
+    <message>
+        <source>%1 is on a disk that may only be read.</source>
+        <translation>%1 je na disku určeném jen pro čtení.</translation>
+    </message>
+    <message>
+        <source>The name of %1 is longer than its disk allows.</source>
+        <translation>Název %1 je delší, než jeho disk dovoluje.</translation>
+    </message>
+    <message>
+        <source>%1 is on a disk that cannot lock files, so it was not written: another program could have written it at the same time.</source>
+        <translation>%1 je na disku, který neumí zamykat soubory, proto nebyl zapsán: jiný program by jej mohl zapisovat současně.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link that leads round in a circle.</source>
+        <translation>%1 je symbolický odkaz, který vede v kruhu.</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link that leads round in a circle</source>
+        <translation>je to symbolický odkaz, který vede v kruhu</translation>
+    </message>
+    <message>
+        <source>You may not read %1.</source>
+        <translation>Nemáte oprávnění číst %1.</translation>
+    </message>
+    <message>
+        <source>you may not read it</source>
+        <translation>nemáte oprávnění jej číst</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 neexistuje.</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>neexistuje</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %5.</source>
+        <translation>%1 nelze zapsat: %5.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %5.</source>
+        <translation>%1 nelze přečíst: %5.</translation>
+    </message>
+    <message>
+        <source>it could not be read: %5</source>
+        <translation>nelze jej přečíst: %5</translation>
+    </message>
+    <message>
+        <source>is empty</source>
+        <translation>je prázdná</translation>
+    </message>
+    <message>
+        <source>holds a line break</source>
+        <translation>obsahuje zalomení řádku</translation>
+    </message>
+    <message>
+        <source>holds a zero character</source>
+        <translation>obsahuje nulový znak</translation>
+    </message>
+    <message>
+        <source>holds a &quot;]&quot;</source>
+        <translation>obsahuje „]“</translation>
+    </message>
+    <message>
+        <source>holds a &quot;=&quot;</source>
+        <translation>obsahuje „=“</translation>
+    </message>
+    <message>
+        <source>starts with &quot;[&quot;, &quot;;&quot; or &quot;#&quot;</source>
+        <translation>začíná znakem „[“, „;“ nebo „#“</translation>
+    </message>
+    <message>
+        <source>holds characters that the file cannot store</source>
+        <translation>obsahuje znaky, které soubor nedokáže uložit</translation>
+    </message>
+    <message>
+        <source>cannot be stored</source>
+        <translation>nemůže být uložena</translation>
+    </message>
+    <message>
+        <source>section name</source>
+        <translation>název oddílu</translation>
+    </message>
+    <message>
+        <source>key name</source>
+        <translation>název klíče</translation>
+    </message>
+    <message>
+        <source>The %1 &quot;%2&quot; %3.</source>
+        <translation>%1: hodnota „%2“ %3.</translation>
+    </message>
+    <message>
+        <source>it holds none of the keys of a campaign file</source>
+        <translation>neobsahuje žádný z klíčů souboru kampaně</translation>
+    </message>
+    <message>
+        <source>This mission file is not in the missions folder %1, so the simulator will not find it:</source>
+        <translation>Tento soubor mise není ve složce misí %1, takže jej simulátor nenajde:</translation>
+    </message>
+    <message>
+        <source>These mission files are not in the missions folder %1, so the simulator will not find them:</source>
+        <translation>Tyto soubory misí nejsou ve složce misí %1, takže je simulátor nenajde:</translation>
+    </message>
+    <message>
+        <source>not a file but a folder</source>
+        <translation>je složka, nikoli soubor</translation>
+    </message>
+    <message>
+        <source>not a file but a named pipe</source>
+        <translation>je pojmenovaná roura, nikoli soubor</translation>
+    </message>
+    <message>
+        <source>not a file but a socket</source>
+        <translation>je soket, nikoli soubor</translation>
+    </message>
+    <message>
+        <source>not a file but a device</source>
+        <translation>je zařízení, nikoli soubor</translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation>není soubor</translation>
+    </message>
+</context>
 </TS>

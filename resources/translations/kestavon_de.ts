@@ -326,4 +326,387 @@
         <translation>OK</translation>
     </message>
 </context>
+<context>
+    <name>Kestavon</name>
+    <message>
+        <source>Campaign Name:</source>
+        <translation>Kampagnenname:</translation>
+    </message>
+    <message>
+        <source>campaign name</source>
+        <translation>Kampagnenname</translation>
+    </message>
+    <message>
+        <source>You must enter a campaign name!</source>
+        <translation>Sie müssen einen Kampagnennamen eingeben!</translation>
+    </message>
+    <message>
+        <source>Allegiance:</source>
+        <translation>Seite:</translation>
+    </message>
+    <message>
+        <source>allegiance code</source>
+        <translation>Seitenkennung</translation>
+    </message>
+    <message>
+        <source>You must enter an allegiance code!</source>
+        <translation>Sie müssen eine Seitenkennung eingeben!</translation>
+    </message>
+    <message>
+        <source>Next Campaign:</source>
+        <translation>Folgekampagne:</translation>
+    </message>
+    <message>
+        <source>next campaign</source>
+        <translation>Folgekampagne</translation>
+    </message>
+    <message>
+        <source>Player Aircraft:</source>
+        <translation>Flugzeug:</translation>
+    </message>
+    <message>
+        <source>player aircraft</source>
+        <translation>Spielerflugzeug</translation>
+    </message>
+    <message>
+        <source>You must enter a player aircraft!</source>
+        <translation>Sie müssen ein Spielerflugzeug eingeben!</translation>
+    </message>
+    <message>
+        <source>Skill:</source>
+        <translation>Können:</translation>
+    </message>
+    <message>
+        <source>skill</source>
+        <translation>Können</translation>
+    </message>
+    <message>
+        <source>Player Name:</source>
+        <translation>Pilotenname:</translation>
+    </message>
+    <message>
+        <source>pilot name</source>
+        <translation>Pilotenname</translation>
+    </message>
+    <message>
+        <source>Mission Filename:</source>
+        <translation>Missionsdatei:</translation>
+    </message>
+    <message>
+        <source>mission file name</source>
+        <translation>Missionsdateiname</translation>
+    </message>
+    <message>
+        <source>Save As:</source>
+        <translation>Datei:</translation>
+    </message>
+    <message>
+        <source>file name</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>You must enter a file name!</source>
+        <translation>Sie müssen einen Dateinamen eingeben!</translation>
+    </message>
+    <message>
+        <source>Your Name:</source>
+        <translation>Ihr Name:</translation>
+    </message>
+    <message>
+        <source>owner name</source>
+        <translation>Name des Autors</translation>
+    </message>
+    <message>
+        <source>Trouble encountered whe comleing the task.  Either caused by too many blank text fields or a tamped folder system.</source>
+        <translation>Beim Ausführen der Aufgabe ist ein Problem aufgetreten. Ursache sind entweder leere Textfelder oder eine veränderte Ordnerstruktur.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; holds characters that the campaign file cannot store in %3: %4.</source>
+        <translation>%1 „%2“ enthält Zeichen, die die Kampagnendatei in %3 nicht speichern kann: %4.</translation>
+    </message>
+    <message>
+        <source> Your system&apos;s language uses code page %1, which Kestavon cannot write, so it writes %2.</source>
+        <translation> Die Sprache Ihres Systems verwendet die Codepage %1, die Kestavon nicht schreiben kann; daher schreibt es %2.</translation>
+    </message>
+    <message>
+        <source> Nothing was written.</source>
+        <translation> Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>The campaign file stores its text in %1, which lacks some of the letters typed. These values will be stored with the closest letters it has:</source>
+        <translation>Die Kampagnendatei speichert ihren Text in %1, dem einige der eingegebenen Buchstaben fehlen. Diese Werte werden mit den ähnlichsten vorhandenen Buchstaben gespeichert:</translation>
+    </message>
+    <message>
+        <source>%1 as %2</source>
+        <translation>%1 als %2</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; as &quot;%3&quot; (%4)</source>
+        <translation>%1 „%2“ als „%3“ (%4)</translation>
+    </message>
+    <message>
+        <source>Write the campaign with these letters?</source>
+        <translation>Die Kampagne mit diesen Buchstaben schreiben?</translation>
+    </message>
+    <message>
+        <source> Replace it with the campaign in this window?</source>
+        <translation> Durch die Kampagne in diesem Fenster ersetzen?</translation>
+    </message>
+    <message>
+        <source>The campaign file %1 has been changed by another program since Kestavon opened or wrote it.</source>
+        <translation>Die Kampagnendatei %1 wurde von einem anderen Programm geändert, seit Kestavon sie geöffnet oder geschrieben hat.</translation>
+    </message>
+    <message>
+        <source>The file %1 already exists.</source>
+        <translation>Die Datei %1 ist bereits vorhanden.</translation>
+    </message>
+    <message>
+        <source>The campaign file %1 already exists and holds another campaign.</source>
+        <translation>Die Kampagnendatei %1 ist bereits vorhanden und enthält eine andere Kampagne.</translation>
+    </message>
+    <message>
+        <source>The campaign file %1 already exists and holds the campaign &quot;%2&quot;.</source>
+        <translation>Die Kampagnendatei %1 ist bereits vorhanden und enthält die Kampagne „%2“.</translation>
+    </message>
+    <message>
+        <source>The file name cannot contain any of these characters: \ / : * ? &quot; &lt; &gt; |</source>
+        <translation>Der Dateiname darf keines dieser Zeichen enthalten: \ / : * ? &quot; &lt; &gt; |</translation>
+    </message>
+    <message>
+        <source>The file name cannot be a name that Windows reserves for a device (CON, PRN, AUX, NUL, COM1 to COM9, LPT1 to LPT9)!</source>
+        <translation>Der Dateiname darf kein Name sein, den Windows für ein Gerät reserviert (CON, PRN, AUX, NUL, COM1 bis COM9, LPT1 bis LPT9)!</translation>
+    </message>
+    <message>
+        <source>Only the first %1 pilot names are written to the campaign file!</source>
+        <translation>Nur die ersten %1 Pilotennamen werden in die Kampagnendatei geschrieben!</translation>
+    </message>
+    <message>
+        <source>Only the first %1 mission filenames are written to the campaign file!</source>
+        <translation>Nur die ersten %1 Missionsdateinamen werden in die Kampagnendatei geschrieben!</translation>
+    </message>
+    <message>
+        <source>It was copied from %1, keeping that file&apos;s comments and other lines; that file itself is unchanged.</source>
+        <translation>Sie wurde aus %1 kopiert, samt den Kommentaren und übrigen Zeilen jener Datei; die Datei selbst bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>The comments and other lines of %1, where it came from, were not copied: %2.</source>
+        <translation>Die Kommentare und übrigen Zeilen der Ausgangsdatei %1 wurden nicht kopiert: %2.</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Schreiben</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>You new campaign is located at: %1</source>
+        <translation>Ihre neue Kampagne befindet sich hier: %1</translation>
+    </message>
+    <message>
+        <source>The campaign file %1 cannot be opened: %2.</source>
+        <translation>Die Kampagnendatei %1 kann nicht geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>sie ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>%1 is %3.</source>
+        <translation>%1 ist %3.</translation>
+    </message>
+    <message>
+        <source>it is %3</source>
+        <translation>sie ist %3</translation>
+    </message>
+    <message>
+        <source>%1 is read-only.</source>
+        <translation>%1 ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>%1 is being written by another program; try again when it has finished.</source>
+        <translation>%1 wird gerade von einem anderen Programm geschrieben; versuchen Sie es erneut, wenn es fertig ist.</translation>
+    </message>
+    <message>
+        <source>%1 is stored as UTF-16 text, which this program can neither read nor update.</source>
+        <translation>%1 ist als UTF-16-Text gespeichert, den dieses Programm weder lesen noch aktualisieren kann.</translation>
+    </message>
+    <message>
+        <source>it is stored as UTF-16 text, which this program can neither read nor update</source>
+        <translation>sie ist als UTF-16-Text gespeichert, den dieses Programm weder lesen noch aktualisieren kann</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %4, far more than any campaign file holds, so it is neither read nor updated.</source>
+        <translation>%1 ist größer als %4, weit mehr als jede Kampagnendatei enthält, und wird daher weder gelesen noch aktualisiert.</translation>
+    </message>
+    <message>
+        <source>it is larger than %4, far more than any campaign file holds, so it is neither read nor updated</source>
+        <translation>sie ist größer als %4, weit mehr als jede Kampagnendatei enthält, und wird daher weder gelesen noch aktualisiert</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2 is in the way, a temporary file that a run of Kestavon by another user left behind when it stopped unexpectedly, and you may not use it. Delete %2, or ask that user or an administrator to, and try again.</source>
+        <translation>%1 konnte nicht geschrieben werden: Im Weg ist %2, eine temporäre Datei, die ein unerwartet beendeter Lauf von Kestavon eines anderen Benutzers hinterlassen hat und die Sie nicht verwenden dürfen. Löschen Sie %2 oder bitten Sie diesen Benutzer oder einen Administrator darum, und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2, where the program keeps its temporary copy of the file, is something it cannot use. Move %2 away and try again.</source>
+        <translation>%1 konnte nicht geschrieben werden: %2, wo das Programm seine temporäre Kopie der Datei ablegt, kann es nicht verwenden. Verschieben Sie %2 und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not the folder that campaign files are written into.</source>
+        <translation>%1 ist eine Datei, nicht der Ordner, in den Kampagnendateien geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Der Ordner %1 ist nicht vorhanden.</translation>
+    </message>
+    <message>
+        <source>You may not write in the folder %1.</source>
+        <translation>Sie dürfen im Ordner %1 nicht schreiben.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: the system did not let the program write it or give it its permissions.</source>
+        <translation>%1 konnte nicht geschrieben werden: Das System hat dem Programm nicht erlaubt, die Datei zu schreiben oder ihre Berechtigungen zu setzen.</translation>
+    </message>
+    <message>
+        <source>The disk is full, so %1 could not be written.</source>
+        <translation>Der Datenträger ist voll, daher konnte %1 nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Your share of the disk is used up, so %1 could not be written.</source>
+        <translation>Ihr Speicherkontingent ist aufgebraucht, daher konnte %1 nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>%1 would be larger than this system lets a file grow.</source>
+        <translation>%1 würde größer, als dieses System eine Datei werden lässt.</translation>
+    </message>
+    <message>
+        <source>%1 is on a disk that may only be read.</source>
+        <translation>%1 liegt auf einem schreibgeschützten Datenträger.</translation>
+    </message>
+    <message>
+        <source>The name of %1 is longer than its disk allows.</source>
+        <translation>Der Name von %1 ist länger, als sein Datenträger erlaubt.</translation>
+    </message>
+    <message>
+        <source>%1 is on a disk that cannot lock files, so it was not written: another program could have written it at the same time.</source>
+        <translation>%1 liegt auf einem Datenträger, der keine Dateien sperren kann, und wurde daher nicht geschrieben: Ein anderes Programm hätte sie gleichzeitig schreiben können.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link that leads round in a circle.</source>
+        <translation>%1 ist eine symbolische Verknüpfung, die im Kreis führt.</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link that leads round in a circle</source>
+        <translation>sie ist eine symbolische Verknüpfung, die im Kreis führt</translation>
+    </message>
+    <message>
+        <source>You may not read %1.</source>
+        <translation>Sie dürfen %1 nicht lesen.</translation>
+    </message>
+    <message>
+        <source>you may not read it</source>
+        <translation>Sie dürfen sie nicht lesen</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 ist nicht vorhanden.</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>sie ist nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %5.</source>
+        <translation>%1 konnte nicht geschrieben werden: %5.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %5.</source>
+        <translation>%1 konnte nicht gelesen werden: %5.</translation>
+    </message>
+    <message>
+        <source>it could not be read: %5</source>
+        <translation>sie konnte nicht gelesen werden: %5</translation>
+    </message>
+    <message>
+        <source>is empty</source>
+        <translation>ist leer</translation>
+    </message>
+    <message>
+        <source>holds a line break</source>
+        <translation>enthält einen Zeilenumbruch</translation>
+    </message>
+    <message>
+        <source>holds a zero character</source>
+        <translation>enthält ein Nullzeichen</translation>
+    </message>
+    <message>
+        <source>holds a &quot;]&quot;</source>
+        <translation>enthält ein „]“</translation>
+    </message>
+    <message>
+        <source>holds a &quot;=&quot;</source>
+        <translation>enthält ein „=“</translation>
+    </message>
+    <message>
+        <source>starts with &quot;[&quot;, &quot;;&quot; or &quot;#&quot;</source>
+        <translation>beginnt mit „[“, „;“ oder „#“</translation>
+    </message>
+    <message>
+        <source>holds characters that the file cannot store</source>
+        <translation>enthält Zeichen, die die Datei nicht speichern kann</translation>
+    </message>
+    <message>
+        <source>cannot be stored</source>
+        <translation>kann nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>section name</source>
+        <translation>Abschnittsname</translation>
+    </message>
+    <message>
+        <source>key name</source>
+        <translation>Schlüsselname</translation>
+    </message>
+    <message>
+        <source>The %1 &quot;%2&quot; %3.</source>
+        <translation>Der Wert „%2“ (%1) %3.</translation>
+    </message>
+    <message>
+        <source>it holds none of the keys of a campaign file</source>
+        <translation>sie enthält keinen der Schlüssel einer Kampagnendatei</translation>
+    </message>
+    <message>
+        <source>This mission file is not in the missions folder %1, so the simulator will not find it:</source>
+        <translation>Diese Missionsdatei liegt nicht im Missionsordner %1, daher findet der Simulator sie nicht:</translation>
+    </message>
+    <message>
+        <source>These mission files are not in the missions folder %1, so the simulator will not find them:</source>
+        <translation>Diese Missionsdateien liegen nicht im Missionsordner %1, daher findet der Simulator sie nicht:</translation>
+    </message>
+    <message>
+        <source>not a file but a folder</source>
+        <translation>keine Datei, sondern ein Ordner</translation>
+    </message>
+    <message>
+        <source>not a file but a named pipe</source>
+        <translation>keine Datei, sondern eine benannte Pipe</translation>
+    </message>
+    <message>
+        <source>not a file but a socket</source>
+        <translation>keine Datei, sondern ein Socket</translation>
+    </message>
+    <message>
+        <source>not a file but a device</source>
+        <translation>keine Datei, sondern ein Gerät</translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation>keine Datei</translation>
+    </message>
+</context>
 </TS>

@@ -326,4 +326,387 @@
         <translation>OK</translation>
     </message>
 </context>
+<context>
+    <name>Kestavon</name>
+    <message>
+        <source>Campaign Name:</source>
+        <translation>Nazwa kampanii:</translation>
+    </message>
+    <message>
+        <source>campaign name</source>
+        <translation>nazwa kampanii</translation>
+    </message>
+    <message>
+        <source>You must enter a campaign name!</source>
+        <translation>Musisz wpisać nazwę kampanii!</translation>
+    </message>
+    <message>
+        <source>Allegiance:</source>
+        <translation>Strona:</translation>
+    </message>
+    <message>
+        <source>allegiance code</source>
+        <translation>kod strony</translation>
+    </message>
+    <message>
+        <source>You must enter an allegiance code!</source>
+        <translation>Musisz wpisać kod strony!</translation>
+    </message>
+    <message>
+        <source>Next Campaign:</source>
+        <translation>Kolejna kampania:</translation>
+    </message>
+    <message>
+        <source>next campaign</source>
+        <translation>kolejna kampania</translation>
+    </message>
+    <message>
+        <source>Player Aircraft:</source>
+        <translation>Samolot:</translation>
+    </message>
+    <message>
+        <source>player aircraft</source>
+        <translation>samolot gracza</translation>
+    </message>
+    <message>
+        <source>You must enter a player aircraft!</source>
+        <translation>Musisz wpisać samolot gracza!</translation>
+    </message>
+    <message>
+        <source>Skill:</source>
+        <translation>Poziom:</translation>
+    </message>
+    <message>
+        <source>skill</source>
+        <translation>poziom umiejętności</translation>
+    </message>
+    <message>
+        <source>Player Name:</source>
+        <translation>Imię pilota:</translation>
+    </message>
+    <message>
+        <source>pilot name</source>
+        <translation>imię pilota</translation>
+    </message>
+    <message>
+        <source>Mission Filename:</source>
+        <translation>Plik misji:</translation>
+    </message>
+    <message>
+        <source>mission file name</source>
+        <translation>nazwa pliku misji</translation>
+    </message>
+    <message>
+        <source>Save As:</source>
+        <translation>Plik:</translation>
+    </message>
+    <message>
+        <source>file name</source>
+        <translation>nazwa pliku</translation>
+    </message>
+    <message>
+        <source>You must enter a file name!</source>
+        <translation>Musisz wpisać nazwę pliku!</translation>
+    </message>
+    <message>
+        <source>Your Name:</source>
+        <translation>Twoje imię:</translation>
+    </message>
+    <message>
+        <source>owner name</source>
+        <translation>nazwa autora</translation>
+    </message>
+    <message>
+        <source>Trouble encountered whe comleing the task.  Either caused by too many blank text fields or a tamped folder system.</source>
+        <translation>Podczas wykonywania zadania wystąpił problem. Przyczyną mogą być puste pola tekstowe lub zmieniona struktura folderów.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; holds characters that the campaign file cannot store in %3: %4.</source>
+        <translation>%1 „%2” zawiera znaki, których plik kampanii nie może zapisać w kodowaniu %3: %4.</translation>
+    </message>
+    <message>
+        <source> Your system&apos;s language uses code page %1, which Kestavon cannot write, so it writes %2.</source>
+        <translation> Język Twojego systemu używa strony kodowej %1, której Kestavon nie potrafi zapisywać, więc zapisuje w %2.</translation>
+    </message>
+    <message>
+        <source> Nothing was written.</source>
+        <translation> Nic nie zostało zapisane.</translation>
+    </message>
+    <message>
+        <source>The campaign file stores its text in %1, which lacks some of the letters typed. These values will be stored with the closest letters it has:</source>
+        <translation>Plik kampanii przechowuje tekst w kodowaniu %1, w którym brakuje niektórych wpisanych liter. Te wartości zostaną zapisane z najbliższymi dostępnymi literami:</translation>
+    </message>
+    <message>
+        <source>%1 as %2</source>
+        <translation>%1 jako %2</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; as &quot;%3&quot; (%4)</source>
+        <translation>%1 „%2” jako „%3” (%4)</translation>
+    </message>
+    <message>
+        <source>Write the campaign with these letters?</source>
+        <translation>Zapisać kampanię z tymi literami?</translation>
+    </message>
+    <message>
+        <source> Replace it with the campaign in this window?</source>
+        <translation> Zastąpić go kampanią z tego okna?</translation>
+    </message>
+    <message>
+        <source>The campaign file %1 has been changed by another program since Kestavon opened or wrote it.</source>
+        <translation>Plik kampanii %1 został zmieniony przez inny program od czasu, gdy Kestavon go otworzył lub zapisał.</translation>
+    </message>
+    <message>
+        <source>The file %1 already exists.</source>
+        <translation>Plik %1 już istnieje.</translation>
+    </message>
+    <message>
+        <source>The campaign file %1 already exists and holds another campaign.</source>
+        <translation>Plik kampanii %1 już istnieje i zawiera inną kampanię.</translation>
+    </message>
+    <message>
+        <source>The campaign file %1 already exists and holds the campaign &quot;%2&quot;.</source>
+        <translation>Plik kampanii %1 już istnieje i zawiera kampanię „%2”.</translation>
+    </message>
+    <message>
+        <source>The file name cannot contain any of these characters: \ / : * ? &quot; &lt; &gt; |</source>
+        <translation>Nazwa pliku nie może zawierać żadnego z tych znaków: \ / : * ? &quot; &lt; &gt; |</translation>
+    </message>
+    <message>
+        <source>The file name cannot be a name that Windows reserves for a device (CON, PRN, AUX, NUL, COM1 to COM9, LPT1 to LPT9)!</source>
+        <translation>Nazwa pliku nie może być nazwą zarezerwowaną przez Windows dla urządzenia (CON, PRN, AUX, NUL, COM1–COM9, LPT1–LPT9)!</translation>
+    </message>
+    <message>
+        <source>Only the first %1 pilot names are written to the campaign file!</source>
+        <translation>Do pliku kampanii zapisywanych jest tylko pierwszych %1 imion pilotów!</translation>
+    </message>
+    <message>
+        <source>Only the first %1 mission filenames are written to the campaign file!</source>
+        <translation>Do pliku kampanii zapisywanych jest tylko pierwszych %1 nazw plików misji!</translation>
+    </message>
+    <message>
+        <source>It was copied from %1, keeping that file&apos;s comments and other lines; that file itself is unchanged.</source>
+        <translation>Został skopiowany z %1 wraz z komentarzami i pozostałymi wierszami tego pliku; sam tamten plik pozostał bez zmian.</translation>
+    </message>
+    <message>
+        <source>The comments and other lines of %1, where it came from, were not copied: %2.</source>
+        <translation>Komentarze i pozostałe wiersze pliku źródłowego %1 nie zostały skopiowane: %2.</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Zastąp</translation>
+    </message>
+    <message>
+        <source>You new campaign is located at: %1</source>
+        <translation>Twoja nowa kampania znajduje się tutaj: %1</translation>
+    </message>
+    <message>
+        <source>The campaign file %1 cannot be opened: %2.</source>
+        <translation>Nie można otworzyć pliku kampanii %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 jest folderem, a nie plikiem.</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>jest to folder, a nie plik</translation>
+    </message>
+    <message>
+        <source>%1 is %3.</source>
+        <translation>%1 %3.</translation>
+    </message>
+    <message>
+        <source>it is %3</source>
+        <translation>%3</translation>
+    </message>
+    <message>
+        <source>%1 is read-only.</source>
+        <translation>Plik %1 jest tylko do odczytu.</translation>
+    </message>
+    <message>
+        <source>%1 is being written by another program; try again when it has finished.</source>
+        <translation>Inny program zapisuje właśnie %1; spróbuj ponownie, gdy skończy.</translation>
+    </message>
+    <message>
+        <source>%1 is stored as UTF-16 text, which this program can neither read nor update.</source>
+        <translation>Plik %1 jest zapisany jako tekst UTF-16, którego ten program nie potrafi ani odczytać, ani zaktualizować.</translation>
+    </message>
+    <message>
+        <source>it is stored as UTF-16 text, which this program can neither read nor update</source>
+        <translation>jest zapisany jako tekst UTF-16, którego ten program nie potrafi ani odczytać, ani zaktualizować</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %4, far more than any campaign file holds, so it is neither read nor updated.</source>
+        <translation>Plik %1 jest większy niż %4, znacznie większy niż jakikolwiek plik kampanii, więc nie jest ani odczytywany, ani aktualizowany.</translation>
+    </message>
+    <message>
+        <source>it is larger than %4, far more than any campaign file holds, so it is neither read nor updated</source>
+        <translation>jest większy niż %4, znacznie większy niż jakikolwiek plik kampanii, więc nie jest ani odczytywany, ani aktualizowany</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2 is in the way, a temporary file that a run of Kestavon by another user left behind when it stopped unexpectedly, and you may not use it. Delete %2, or ask that user or an administrator to, and try again.</source>
+        <translation>Nie udało się zapisać %1: przeszkadza %2, plik tymczasowy pozostawiony przez nieoczekiwanie przerwane uruchomienie Kestavon innego użytkownika, do którego nie masz dostępu. Usuń %2 lub poproś o to tamtego użytkownika albo administratora i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2, where the program keeps its temporary copy of the file, is something it cannot use. Move %2 away and try again.</source>
+        <translation>Nie udało się zapisać %1: program nie może użyć %2, gdzie przechowuje tymczasową kopię pliku. Przenieś %2 w inne miejsce i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not the folder that campaign files are written into.</source>
+        <translation>%1 jest plikiem, a nie folderem, do którego zapisywane są pliki kampanii.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Folder %1 nie istnieje.</translation>
+    </message>
+    <message>
+        <source>You may not write in the folder %1.</source>
+        <translation>Nie masz uprawnień do zapisu w folderze %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: the system did not let the program write it or give it its permissions.</source>
+        <translation>Nie udało się zapisać %1: system nie pozwolił programowi zapisać pliku ani nadać mu uprawnień.</translation>
+    </message>
+    <message>
+        <source>The disk is full, so %1 could not be written.</source>
+        <translation>Dysk jest pełny, więc nie udało się zapisać %1.</translation>
+    </message>
+    <message>
+        <source>Your share of the disk is used up, so %1 could not be written.</source>
+        <translation>Twój przydział miejsca na dysku jest wyczerpany, więc nie udało się zapisać %1.</translation>
+    </message>
+    <message>
+        <source>%1 would be larger than this system lets a file grow.</source>
+        <translation>Plik %1 byłby większy, niż ten system pozwala.</translation>
+    </message>
+    <message>
+        <source>%1 is on a disk that may only be read.</source>
+        <translation>%1 znajduje się na dysku tylko do odczytu.</translation>
+    </message>
+    <message>
+        <source>The name of %1 is longer than its disk allows.</source>
+        <translation>Nazwa %1 jest dłuższa, niż pozwala jej dysk.</translation>
+    </message>
+    <message>
+        <source>%1 is on a disk that cannot lock files, so it was not written: another program could have written it at the same time.</source>
+        <translation>%1 znajduje się na dysku, który nie obsługuje blokowania plików, więc nie został zapisany: inny program mógłby zapisywać go w tym samym czasie.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link that leads round in a circle.</source>
+        <translation>%1 jest dowiązaniem symbolicznym, które prowadzi w koło.</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link that leads round in a circle</source>
+        <translation>jest to dowiązanie symboliczne, które prowadzi w koło</translation>
+    </message>
+    <message>
+        <source>You may not read %1.</source>
+        <translation>Nie masz uprawnień do odczytu %1.</translation>
+    </message>
+    <message>
+        <source>you may not read it</source>
+        <translation>nie masz uprawnień do jego odczytu</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 nie istnieje.</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>nie istnieje</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %5.</source>
+        <translation>Nie udało się zapisać %1: %5.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %5.</source>
+        <translation>Nie udało się odczytać %1: %5.</translation>
+    </message>
+    <message>
+        <source>it could not be read: %5</source>
+        <translation>nie udało się go odczytać: %5</translation>
+    </message>
+    <message>
+        <source>is empty</source>
+        <translation>jest pusta</translation>
+    </message>
+    <message>
+        <source>holds a line break</source>
+        <translation>zawiera podział wiersza</translation>
+    </message>
+    <message>
+        <source>holds a zero character</source>
+        <translation>zawiera znak zerowy</translation>
+    </message>
+    <message>
+        <source>holds a &quot;]&quot;</source>
+        <translation>zawiera „]”</translation>
+    </message>
+    <message>
+        <source>holds a &quot;=&quot;</source>
+        <translation>zawiera „=”</translation>
+    </message>
+    <message>
+        <source>starts with &quot;[&quot;, &quot;;&quot; or &quot;#&quot;</source>
+        <translation>zaczyna się od „[”, „;” lub „#”</translation>
+    </message>
+    <message>
+        <source>holds characters that the file cannot store</source>
+        <translation>zawiera znaki, których plik nie może zapisać</translation>
+    </message>
+    <message>
+        <source>cannot be stored</source>
+        <translation>nie może zostać zapisana</translation>
+    </message>
+    <message>
+        <source>section name</source>
+        <translation>nazwa sekcji</translation>
+    </message>
+    <message>
+        <source>key name</source>
+        <translation>nazwa klucza</translation>
+    </message>
+    <message>
+        <source>The %1 &quot;%2&quot; %3.</source>
+        <translation>%1: wartość „%2” %3.</translation>
+    </message>
+    <message>
+        <source>it holds none of the keys of a campaign file</source>
+        <translation>nie zawiera żadnego z kluczy pliku kampanii</translation>
+    </message>
+    <message>
+        <source>This mission file is not in the missions folder %1, so the simulator will not find it:</source>
+        <translation>Tego pliku misji nie ma w folderze misji %1, więc symulator go nie znajdzie:</translation>
+    </message>
+    <message>
+        <source>These mission files are not in the missions folder %1, so the simulator will not find them:</source>
+        <translation>Tych plików misji nie ma w folderze misji %1, więc symulator ich nie znajdzie:</translation>
+    </message>
+    <message>
+        <source>not a file but a folder</source>
+        <translation>jest folderem, a nie plikiem</translation>
+    </message>
+    <message>
+        <source>not a file but a named pipe</source>
+        <translation>jest potokiem nazwanym, a nie plikiem</translation>
+    </message>
+    <message>
+        <source>not a file but a socket</source>
+        <translation>jest gniazdem, a nie plikiem</translation>
+    </message>
+    <message>
+        <source>not a file but a device</source>
+        <translation>jest urządzeniem, a nie plikiem</translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation>nie jest plikiem</translation>
+    </message>
+</context>
 </TS>

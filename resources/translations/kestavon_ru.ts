@@ -326,4 +326,387 @@
         <translation>ОК</translation>
     </message>
 </context>
+<context>
+    <name>Kestavon</name>
+    <message>
+        <source>Campaign Name:</source>
+        <translation>Имя кампании:</translation>
+    </message>
+    <message>
+        <source>campaign name</source>
+        <translation>имя кампании</translation>
+    </message>
+    <message>
+        <source>You must enter a campaign name!</source>
+        <translation>Введите имя кампании!</translation>
+    </message>
+    <message>
+        <source>Allegiance:</source>
+        <translation>Сторона:</translation>
+    </message>
+    <message>
+        <source>allegiance code</source>
+        <translation>код стороны</translation>
+    </message>
+    <message>
+        <source>You must enter an allegiance code!</source>
+        <translation>Введите код стороны!</translation>
+    </message>
+    <message>
+        <source>Next Campaign:</source>
+        <translation>След. кампания:</translation>
+    </message>
+    <message>
+        <source>next campaign</source>
+        <translation>следующая кампания</translation>
+    </message>
+    <message>
+        <source>Player Aircraft:</source>
+        <translation>Самолёт:</translation>
+    </message>
+    <message>
+        <source>player aircraft</source>
+        <translation>самолёт игрока</translation>
+    </message>
+    <message>
+        <source>You must enter a player aircraft!</source>
+        <translation>Введите самолёт игрока!</translation>
+    </message>
+    <message>
+        <source>Skill:</source>
+        <translation>Уровень:</translation>
+    </message>
+    <message>
+        <source>skill</source>
+        <translation>уровень мастерства</translation>
+    </message>
+    <message>
+        <source>Player Name:</source>
+        <translation>Имя пилота:</translation>
+    </message>
+    <message>
+        <source>pilot name</source>
+        <translation>имя пилота</translation>
+    </message>
+    <message>
+        <source>Mission Filename:</source>
+        <translation>Файл миссии:</translation>
+    </message>
+    <message>
+        <source>mission file name</source>
+        <translation>имя файла миссии</translation>
+    </message>
+    <message>
+        <source>Save As:</source>
+        <translation>Файл:</translation>
+    </message>
+    <message>
+        <source>file name</source>
+        <translation>имя файла</translation>
+    </message>
+    <message>
+        <source>You must enter a file name!</source>
+        <translation>Введите имя файла!</translation>
+    </message>
+    <message>
+        <source>Your Name:</source>
+        <translation>Ваше имя:</translation>
+    </message>
+    <message>
+        <source>owner name</source>
+        <translation>имя автора</translation>
+    </message>
+    <message>
+        <source>Trouble encountered whe comleing the task.  Either caused by too many blank text fields or a tamped folder system.</source>
+        <translation>При выполнении задачи возникла ошибка. Причиной могут быть незаполненные текстовые поля или изменённая структура папок.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; holds characters that the campaign file cannot store in %3: %4.</source>
+        <translation>%1 «%2» содержит символы, которые файл кампании не может сохранить в кодировке %3: %4.</translation>
+    </message>
+    <message>
+        <source> Your system&apos;s language uses code page %1, which Kestavon cannot write, so it writes %2.</source>
+        <translation> Язык вашей системы использует кодовую страницу %1, в которой Kestavon не умеет писать, поэтому он пишет в %2.</translation>
+    </message>
+    <message>
+        <source> Nothing was written.</source>
+        <translation> Ничего не записано.</translation>
+    </message>
+    <message>
+        <source>The campaign file stores its text in %1, which lacks some of the letters typed. These values will be stored with the closest letters it has:</source>
+        <translation>Файл кампании хранит текст в кодировке %1, в которой нет некоторых введённых букв. Эти значения будут сохранены с ближайшими имеющимися буквами:</translation>
+    </message>
+    <message>
+        <source>%1 as %2</source>
+        <translation>%1 как %2</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; as &quot;%3&quot; (%4)</source>
+        <translation>%1 «%2» как «%3» (%4)</translation>
+    </message>
+    <message>
+        <source>Write the campaign with these letters?</source>
+        <translation>Записать кампанию с этими буквами?</translation>
+    </message>
+    <message>
+        <source> Replace it with the campaign in this window?</source>
+        <translation> Заменить его кампанией из этого окна?</translation>
+    </message>
+    <message>
+        <source>The campaign file %1 has been changed by another program since Kestavon opened or wrote it.</source>
+        <translation>Файл кампании %1 был изменён другой программой после того, как Kestavon открыл или записал его.</translation>
+    </message>
+    <message>
+        <source>The file %1 already exists.</source>
+        <translation>Файл %1 уже существует.</translation>
+    </message>
+    <message>
+        <source>The campaign file %1 already exists and holds another campaign.</source>
+        <translation>Файл кампании %1 уже существует и содержит другую кампанию.</translation>
+    </message>
+    <message>
+        <source>The campaign file %1 already exists and holds the campaign &quot;%2&quot;.</source>
+        <translation>Файл кампании %1 уже существует и содержит кампанию «%2».</translation>
+    </message>
+    <message>
+        <source>The file name cannot contain any of these characters: \ / : * ? &quot; &lt; &gt; |</source>
+        <translation>Имя файла не может содержать ни один из этих символов: \ / : * ? &quot; &lt; &gt; |</translation>
+    </message>
+    <message>
+        <source>The file name cannot be a name that Windows reserves for a device (CON, PRN, AUX, NUL, COM1 to COM9, LPT1 to LPT9)!</source>
+        <translation>Имя файла не может быть именем, которое Windows резервирует для устройства (CON, PRN, AUX, NUL, COM1–COM9, LPT1–LPT9)!</translation>
+    </message>
+    <message>
+        <source>Only the first %1 pilot names are written to the campaign file!</source>
+        <translation>В файл кампании записываются только первые %1 из списка имён пилотов!</translation>
+    </message>
+    <message>
+        <source>Only the first %1 mission filenames are written to the campaign file!</source>
+        <translation>В файл кампании записываются только первые %1 из списка имён файлов миссий!</translation>
+    </message>
+    <message>
+        <source>It was copied from %1, keeping that file&apos;s comments and other lines; that file itself is unchanged.</source>
+        <translation>Он скопирован из %1 с сохранением комментариев и остальных строк этого файла; сам тот файл не изменён.</translation>
+    </message>
+    <message>
+        <source>The comments and other lines of %1, where it came from, were not copied: %2.</source>
+        <translation>Комментарии и остальные строки исходного файла %1 не скопированы: %2.</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Записать</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Заменить</translation>
+    </message>
+    <message>
+        <source>You new campaign is located at: %1</source>
+        <translation>Ваша новая кампания находится здесь: %1</translation>
+    </message>
+    <message>
+        <source>The campaign file %1 cannot be opened: %2.</source>
+        <translation>Не удаётся открыть файл кампании %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 — папка, а не файл.</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>это папка, а не файл</translation>
+    </message>
+    <message>
+        <source>%1 is %3.</source>
+        <translation>%1 — %3.</translation>
+    </message>
+    <message>
+        <source>it is %3</source>
+        <translation>это %3</translation>
+    </message>
+    <message>
+        <source>%1 is read-only.</source>
+        <translation>Файл %1 доступен только для чтения.</translation>
+    </message>
+    <message>
+        <source>%1 is being written by another program; try again when it has finished.</source>
+        <translation>В файл %1 сейчас пишет другая программа; повторите попытку, когда она закончит.</translation>
+    </message>
+    <message>
+        <source>%1 is stored as UTF-16 text, which this program can neither read nor update.</source>
+        <translation>Файл %1 сохранён как текст UTF-16, который эта программа не умеет ни читать, ни обновлять.</translation>
+    </message>
+    <message>
+        <source>it is stored as UTF-16 text, which this program can neither read nor update</source>
+        <translation>он сохранён как текст UTF-16, который эта программа не умеет ни читать, ни обновлять</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %4, far more than any campaign file holds, so it is neither read nor updated.</source>
+        <translation>Файл %1 больше %4 — намного больше любого файла кампании, поэтому он не читается и не обновляется.</translation>
+    </message>
+    <message>
+        <source>it is larger than %4, far more than any campaign file holds, so it is neither read nor updated</source>
+        <translation>он больше %4 — намного больше любого файла кампании, поэтому он не читается и не обновляется</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2 is in the way, a temporary file that a run of Kestavon by another user left behind when it stopped unexpectedly, and you may not use it. Delete %2, or ask that user or an administrator to, and try again.</source>
+        <translation>Не удалось записать %1: мешает %2 — временный файл, оставшийся после неожиданно прерванного запуска Kestavon другим пользователем, и у вас нет права его использовать. Удалите %2 или попросите об этом того пользователя или администратора и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2, where the program keeps its temporary copy of the file, is something it cannot use. Move %2 away and try again.</source>
+        <translation>Не удалось записать %1: программа не может использовать %2, где она хранит временную копию файла. Уберите %2 и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not the folder that campaign files are written into.</source>
+        <translation>%1 — файл, а не папка, в которую записываются файлы кампаний.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Папка %1 не существует.</translation>
+    </message>
+    <message>
+        <source>You may not write in the folder %1.</source>
+        <translation>У вас нет права записи в папку %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: the system did not let the program write it or give it its permissions.</source>
+        <translation>Не удалось записать %1: система не позволила программе записать файл или задать ему права доступа.</translation>
+    </message>
+    <message>
+        <source>The disk is full, so %1 could not be written.</source>
+        <translation>Диск заполнен, поэтому записать %1 не удалось.</translation>
+    </message>
+    <message>
+        <source>Your share of the disk is used up, so %1 could not be written.</source>
+        <translation>Ваша квота на диске исчерпана, поэтому записать %1 не удалось.</translation>
+    </message>
+    <message>
+        <source>%1 would be larger than this system lets a file grow.</source>
+        <translation>Файл %1 превысил бы наибольший размер файла, допустимый в этой системе.</translation>
+    </message>
+    <message>
+        <source>%1 is on a disk that may only be read.</source>
+        <translation>%1 находится на диске, доступном только для чтения.</translation>
+    </message>
+    <message>
+        <source>The name of %1 is longer than its disk allows.</source>
+        <translation>Имя %1 длиннее, чем допускает его диск.</translation>
+    </message>
+    <message>
+        <source>%1 is on a disk that cannot lock files, so it was not written: another program could have written it at the same time.</source>
+        <translation>%1 находится на диске, который не поддерживает блокировку файлов, поэтому файл не записан: другая программа могла бы записывать его одновременно.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link that leads round in a circle.</source>
+        <translation>%1 — символическая ссылка, которая ведёт по кругу.</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link that leads round in a circle</source>
+        <translation>это символическая ссылка, которая ведёт по кругу</translation>
+    </message>
+    <message>
+        <source>You may not read %1.</source>
+        <translation>У вас нет права чтения %1.</translation>
+    </message>
+    <message>
+        <source>you may not read it</source>
+        <translation>у вас нет права его читать</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 не существует.</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>его не существует</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %5.</source>
+        <translation>Не удалось записать %1: %5.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %5.</source>
+        <translation>Не удалось прочитать %1: %5.</translation>
+    </message>
+    <message>
+        <source>it could not be read: %5</source>
+        <translation>его не удалось прочитать: %5</translation>
+    </message>
+    <message>
+        <source>is empty</source>
+        <translation>пустое</translation>
+    </message>
+    <message>
+        <source>holds a line break</source>
+        <translation>содержит перевод строки</translation>
+    </message>
+    <message>
+        <source>holds a zero character</source>
+        <translation>содержит нулевой символ</translation>
+    </message>
+    <message>
+        <source>holds a &quot;]&quot;</source>
+        <translation>содержит «]»</translation>
+    </message>
+    <message>
+        <source>holds a &quot;=&quot;</source>
+        <translation>содержит «=»</translation>
+    </message>
+    <message>
+        <source>starts with &quot;[&quot;, &quot;;&quot; or &quot;#&quot;</source>
+        <translation>начинается с «[», «;» или «#»</translation>
+    </message>
+    <message>
+        <source>holds characters that the file cannot store</source>
+        <translation>содержит символы, которые файл не может сохранить</translation>
+    </message>
+    <message>
+        <source>cannot be stored</source>
+        <translation>не может быть сохранено</translation>
+    </message>
+    <message>
+        <source>section name</source>
+        <translation>имя раздела</translation>
+    </message>
+    <message>
+        <source>key name</source>
+        <translation>имя ключа</translation>
+    </message>
+    <message>
+        <source>The %1 &quot;%2&quot; %3.</source>
+        <translation>%1: значение «%2» %3.</translation>
+    </message>
+    <message>
+        <source>it holds none of the keys of a campaign file</source>
+        <translation>в нём нет ни одного ключа файла кампании</translation>
+    </message>
+    <message>
+        <source>This mission file is not in the missions folder %1, so the simulator will not find it:</source>
+        <translation>Этого файла миссии нет в папке миссий %1, поэтому симулятор его не найдёт:</translation>
+    </message>
+    <message>
+        <source>These mission files are not in the missions folder %1, so the simulator will not find them:</source>
+        <translation>Этих файлов миссий нет в папке миссий %1, поэтому симулятор их не найдёт:</translation>
+    </message>
+    <message>
+        <source>not a file but a folder</source>
+        <translation>папка, а не файл</translation>
+    </message>
+    <message>
+        <source>not a file but a named pipe</source>
+        <translation>именованный канал, а не файл</translation>
+    </message>
+    <message>
+        <source>not a file but a socket</source>
+        <translation>сокет, а не файл</translation>
+    </message>
+    <message>
+        <source>not a file but a device</source>
+        <translation>устройство, а не файл</translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation>не файл</translation>
+    </message>
+</context>
 </TS>

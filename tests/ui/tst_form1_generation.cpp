@@ -2,7 +2,9 @@
 // controls, lists built with their buttons, the command run from the button
 // or the menu, and the campaign file written under a temporary application
 // folder compared byte for byte with the core's golden files, in every
-// language of the windows: nothing written into the file is translated.
+// language of the windows: nothing written into the file is translated,
+// while the warnings, questions and notes of the campaign core speak the
+// language.
 
 #include "application_setup.h"
 #include "campaign_files.h"
@@ -15,6 +17,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <utility>
 
 using namespace kestavon;
 
@@ -86,9 +90,13 @@ private slots:
     void onlySaveAs();
     void nothingEntered_data();
     void nothingEntered();
+    void warningsSpeakTheLanguage_data();
+    void warningsSpeakTheLanguage();
     void campaignsFolderMissing();
     void anotherCampaignIsReplacedOnlyWhenAsked_data();
     void anotherCampaignIsReplacedOnlyWhenAsked();
+    void questionSpeaksTheLanguage_data();
+    void questionSpeaksTheLanguage();
     void openedCampaignIsWrittenWithoutAsking();
 
 private:
@@ -113,18 +121,29 @@ void TestForm1Generation::Generate(Form1Fixture& form) {
 
 // The same file in each language, from the button and from the menu: the
 // golden file is the one the English window writes. The note about the file
-// comes from the campaign core, whose messages are English for now.
+// speaks the language, the path at its place.
 void TestForm1Generation::filledWindow_data() {
     QTest::addColumn<bool>("from_menu");
     QTest::addColumn<QString>("language");
-    for (const char* language : {"en", "ru", "pl", "cs", "de"}) {
-        QTest::addRow("Command1 button, %s", language) << false << QString::fromLatin1(language);
-        QTest::addRow("gencam menu entry, %s", language) << true << QString::fromLatin1(language);
+    QTest::addColumn<QString>("located");  // the note, "%1" for the path
+    const std::pair<const char*, const char*> notes[] = {
+        {"en", "You new campaign is located at: %1"},
+        {"ru", "Ваша новая кампания находится здесь: %1"},
+        {"pl", "Twoja nowa kampania znajduje się tutaj: %1"},
+        {"cs", "Vaše nová kampaň je uložena zde: %1"},
+        {"de", "Ihre neue Kampagne befindet sich hier: %1"},
+    };
+    for (const auto& [language, note] : notes) {
+        QTest::addRow("Command1 button, %s", language)
+            << false << QString::fromLatin1(language) << QString::fromUtf8(note);
+        QTest::addRow("gencam menu entry, %s", language)
+            << true << QString::fromLatin1(language) << QString::fromUtf8(note);
     }
 }
 
 void TestForm1Generation::filledWindow() {
     QFETCH(QString, language);
+    QFETCH(QString, located);
     UseLanguage(language);
     QTemporaryDir folder;
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("Campaigns")));
@@ -137,8 +156,7 @@ void TestForm1Generation::filledWindow() {
 
     const QString path = QDir::toNativeSeparators(folder.filePath(QStringLiteral("Campaigns/bob.cmg")));
     QCOMPARE(Contents(path), Golden("filled.cmg"));
-    QCOMPARE(Messages(form.services),
-             QList<RecordedMessage>({{"You new campaign is located at: " + path, 64}}));
+    QCOMPARE(Messages(form.services), QList<RecordedMessage>({{located.arg(path), 64}}));
 }
 
 void TestForm1Generation::onlySaveAs_data() { AddTriggers(); }
@@ -166,6 +184,52 @@ void TestForm1Generation::nothingEntered() {
     Generate(form);
     QCOMPARE(Messages(form.services),
              QList<RecordedMessage>({kNoName, kNoAllegiance, kNoAircraft, kNoFileName, kTrouble}));
+    QVERIFY(QDir(folder.filePath(QStringLiteral("Campaigns"))).isEmpty());
+}
+
+// Nothing entered: the warnings of the empty values, then the stop note, each
+// in the language.
+void TestForm1Generation::warningsSpeakTheLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("en") << "en"
+                        << QStringList{kNoName.first, kNoAllegiance.first, kNoAircraft.first,
+                                       kNoFileName.first, kTrouble.first};
+    QTest::newRow("ru") << "ru"
+                        << QStringList{"Введите имя кампании!", "Введите код стороны!",
+                                       "Введите самолёт игрока!", "Введите имя файла!",
+                                       "При выполнении задачи возникла ошибка. Причиной могут быть "
+                                       "незаполненные текстовые поля или изменённая структура папок."};
+    QTest::newRow("pl") << "pl"
+                        << QStringList{"Musisz wpisać nazwę kampanii!", "Musisz wpisać kod strony!",
+                                       "Musisz wpisać samolot gracza!", "Musisz wpisać nazwę pliku!",
+                                       "Podczas wykonywania zadania wystąpił problem. Przyczyną mogą być "
+                                       "puste pola tekstowe lub zmieniona struktura folderów."};
+    QTest::newRow("cs") << "cs"
+                        << QStringList{"Musíte zadat název kampaně!", "Musíte zadat kód strany!",
+                                       "Musíte zadat letoun hráče!", "Musíte zadat název souboru!",
+                                       "Při provádění úlohy došlo k potížím. Příčinou mohou být "
+                                       "nevyplněná textová pole nebo pozměněná struktura složek."};
+    QTest::newRow("de") << "de"
+                        << QStringList{"Sie müssen einen Kampagnennamen eingeben!",
+                                       "Sie müssen eine Seitenkennung eingeben!",
+                                       "Sie müssen ein Spielerflugzeug eingeben!",
+                                       "Sie müssen einen Dateinamen eingeben!",
+                                       "Beim Ausführen der Aufgabe ist ein Problem aufgetreten. Ursache "
+                                       "sind entweder leere Textfelder oder eine veränderte Ordnerstruktur."};
+}
+
+void TestForm1Generation::warningsSpeakTheLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QStringList, texts);
+    UseLanguage(language);
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("Campaigns")));
+    Form1Fixture form(folder.path().toStdString());
+    Click(form, "Command1");
+    const QList<RecordedMessage> expected{{texts[0], 48}, {texts[1], 48}, {texts[2], 48},
+                                          {texts[3], 48}, {texts[4], 16}};
+    QCOMPARE(Messages(form.services), expected);
     QVERIFY(QDir(folder.filePath(QStringLiteral("Campaigns"))).isEmpty());
 }
 
@@ -219,6 +283,52 @@ void TestForm1Generation::anotherCampaignIsReplacedOnlyWhenAsked() {
         QCOMPARE(Messages(form.services), QList<RecordedMessage>());
         QCOMPARE(Contents(path), Golden("filled.cmg"));
     }
+}
+
+// The question before another campaign is replaced, and its button, in the
+// language; "%1" stands for the file.
+void TestForm1Generation::questionSpeaksTheLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("action");
+    QTest::newRow("en") << "en"
+                        << "The campaign file %1 already exists and holds the campaign \"Battle of "
+                           "Britain\". Replace it with the campaign in this window?"
+                        << "Replace";
+    QTest::newRow("ru") << "ru"
+                        << "Файл кампании %1 уже существует и содержит кампанию «Battle of Britain». "
+                           "Заменить его кампанией из этого окна?"
+                        << "Заменить";
+    QTest::newRow("pl") << "pl"
+                        << "Plik kampanii %1 już istnieje i zawiera kampanię „Battle of Britain”. "
+                           "Zastąpić go kampanią z tego okna?"
+                        << "Zastąp";
+    QTest::newRow("cs") << "cs"
+                        << "Soubor kampaně %1 již existuje a obsahuje kampaň „Battle of Britain“. "
+                           "Nahradit jej kampaní z tohoto okna?"
+                        << "Nahradit";
+    QTest::newRow("de") << "de"
+                        << "Die Kampagnendatei %1 ist bereits vorhanden und enthält die Kampagne "
+                           "„Battle of Britain“. Durch die Kampagne in diesem Fenster ersetzen?"
+                        << "Ersetzen";
+}
+
+void TestForm1Generation::questionSpeaksTheLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, question);
+    QFETCH(QString, action);
+    UseLanguage(language);
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("Campaigns")));
+    const QString path = QDir::toNativeSeparators(folder.filePath(QStringLiteral("Campaigns/bob.cmg")));
+    QVERIFY(WriteContents(path, Golden("filled.cmg")));
+    Form1Fixture form(folder.path().toStdString());
+    form.services.answer = false;
+    QTest::keyClicks(form.Control<QLineEdit>("Text50"), "bob");
+    Click(form, "Command1");
+    QCOMPARE(Questions(form.services), QStringList(question.arg(path)));
+    QCOMPARE(Actions(form.services), QStringList(action));
+    QCOMPARE(Contents(path), Golden("filled.cmg"));
 }
 
 // Opened from the Campaigns folder and generated under its own name, the

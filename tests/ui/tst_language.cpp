@@ -182,8 +182,9 @@ void TestLanguage::sourcesHaveFinishedTranslations() {
 
 void TestLanguage::catalogueTranslatesEveryTableText_data() { AddTranslationRows(); }
 
-// Each text of the windows' tables is in the catalogue compiled into the
-// program, under the context where the windows translate it.
+// Each text of the windows' tables and of the core's field table is in the
+// catalogue compiled into the program, under the context where it is
+// translated.
 void TestLanguage::catalogueTranslatesEveryTableText() {
     QFETCH(QString, language);
     QTranslator catalogue;
@@ -202,6 +203,12 @@ void TestLanguage::catalogueTranslatesEveryTableText() {
         check("Form1", field.label);
         check("Form1", field.item_label);
         check("Form1", field.empty_warning);
+    }
+    // The campaign core's field table, as its messages name the values.
+    for (const CampaignFieldRow& field : kCampaignFields) {
+        check("Kestavon", field.label.data());
+        check("Kestavon", field.words.data());
+        check("Kestavon", field.empty_warning.data());
     }
     check("Form2", kForm2Caption);
     for (const Form2ControlSpec& row : kForm2Controls) {
