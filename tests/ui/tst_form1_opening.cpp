@@ -7,6 +7,7 @@
 #include "campaign_file.h"
 #include "campaign_files.h"
 #include "form1_fixture.h"
+#include "language.h"
 #include "profile_reader.h"
 
 #include <QComboBox>
@@ -105,7 +106,10 @@ class TestForm1Opening : public QObject {
 
 private slots:
     void initTestCase() { ConfigureApplication(); }
-    void cleanup() { QCOMPARE(LiveWindows(), QStringList()); }
+    void cleanup() {
+        UseLanguage(QStringLiteral("en"));
+        QCOMPARE(LiveWindows(), QStringList());
+    }
 
     void openAndGenerateGivesTheSameBytes_data();
     void openAndGenerateGivesTheSameBytes();
@@ -174,23 +178,41 @@ void TestForm1Opening::cancelledDialogChangesNothing() {
     QVERIFY(Messages(form.services).isEmpty());
 }
 
+// The warning in the language of the windows; "%1" stands for the file.
 void TestForm1Opening::badFileWarnsAndChangesNothing_data() {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("bytes");  // null: nothing is made
     QTest::addColumn<bool>("folder");
-    QTest::addColumn<QString>("reason");
-    QTest::newRow("missing") << "gone.cmg" << QByteArray() << false
-                             << "it does not exist";
-    QTest::newRow("a folder") << "dir.cmg" << QByteArray() << true << "it is a folder, not a file";
-    QTest::newRow("not a campaign") << "win.ini" << QByteArray("[Weather]\r\nclouds=low\r\n")
-                                    << false << "it holds none of the keys of a campaign file";
+    QTest::addColumn<QString>("warning");
+    const QByteArray weather("[Weather]\r\nclouds=low\r\n");
+    QTest::newRow("missing") << "en" << "gone.cmg" << QByteArray() << false
+                             << "The campaign file %1 cannot be opened: it does not exist.";
+    QTest::newRow("a folder") << "en" << "dir.cmg" << QByteArray() << true
+                              << "The campaign file %1 cannot be opened: it is a folder, not a file.";
+    QTest::newRow("not a campaign")
+        << "en" << "win.ini" << weather << false
+        << "The campaign file %1 cannot be opened: it holds none of the keys of a campaign file.";
+    QTest::newRow("missing, Russian") << "ru" << "gone.cmg" << QByteArray() << false
+                                      << "Не удаётся открыть файл кампании %1: его не существует.";
+    QTest::newRow("a folder, Polish")
+        << "pl" << "dir.cmg" << QByteArray() << true
+        << "Nie można otworzyć pliku kampanii %1: jest to folder, a nie plik.";
+    QTest::newRow("not a campaign, Czech")
+        << "cs" << "win.ini" << weather << false
+        << "Soubor kampaně %1 nelze otevřít: neobsahuje žádný z klíčů souboru kampaně.";
+    QTest::newRow("a folder, German")
+        << "de" << "dir.cmg" << QByteArray() << true
+        << "Die Kampagnendatei %1 kann nicht geöffnet werden: sie ist ein Ordner, keine Datei.";
 }
 
 void TestForm1Opening::badFileWarnsAndChangesNothing() {
+    QFETCH(QString, language);
     QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
     QFETCH(bool, folder);
-    QFETCH(QString, reason);
+    QFETCH(QString, warning);
+    UseLanguage(language);
     Folders folders;
     const QString path = folders.Elsewhere(name);
     if (folder) {
@@ -204,9 +226,7 @@ void TestForm1Opening::badFileWarnsAndChangesNothing() {
     form.chosen = path;
     form.Trigger("mnuopen");
     QCOMPARE(State(form), before);
-    QCOMPARE(Messages(form.services),
-             QList<RecordedMessage>(
-                 {{"The campaign file " + path + " cannot be opened: " + reason + ".", 48}}));
+    QCOMPARE(Messages(form.services), QList<RecordedMessage>({{warning.arg(path), 48}}));
 }
 
 void TestForm1Opening::valuesLongerThanTheirBoxesAreCut() {
