@@ -486,7 +486,7 @@
     </message>
     <message>
         <source>It was copied from %1, keeping that file&apos;s comments and other lines; that file itself is unchanged.</source>
-        <translation>Został skopiowany z %1 wraz z komentarzami i pozostałymi wierszami tego pliku; sam tamten plik pozostał bez zmian.</translation>
+        <translation>Plik został skopiowany z %1 wraz z komentarzami i pozostałymi wierszami tamtego pliku; sam tamten plik pozostał bez zmian.</translation>
     </message>
     <message>
         <source>The comments and other lines of %1, where it came from, were not copied: %2.</source>

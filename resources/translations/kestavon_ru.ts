@@ -486,7 +486,7 @@
     </message>
     <message>
         <source>It was copied from %1, keeping that file&apos;s comments and other lines; that file itself is unchanged.</source>
-        <translation>Он скопирован из %1 с сохранением комментариев и остальных строк этого файла; сам тот файл не изменён.</translation>
+        <translation>Файл скопирован из %1 с сохранением комментариев и остальных строк того файла; сам тот файл не изменён.</translation>
     </message>
     <message>
         <source>The comments and other lines of %1, where it came from, were not copied: %2.</source>
