@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -89,7 +90,8 @@ QString PlainText(const QByteArray& rtf) {
             text += QLatin1Char('\n');
         } else if (word == "u") {
             text += QChar(static_cast<char16_t>(number < 0 ? number + 65536 : number));
-            ++i;  // the "?" a reader without Unicode shows instead
+            // the character a reader without Unicode shows instead: a \'hh escape or one byte
+            i += rtf.mid(i + 1, 2) == "\\'" ? 4 : 1;
         }
     }
     return text;
@@ -145,6 +147,11 @@ void TestReadme::documentIsRichTextBesideTheProgram() {
     for (const char byte : rtf) {
         QVERIFY2(static_cast<unsigned char>(byte) < 0x80, "RTF holds ASCII only; others are escaped");
     }
+    // Each escaped character's fallback is a "?" escaped as \'3f, which no
+    // reader takes for the start of a word.
+    const QRegularExpression bare_fallback(QStringLiteral("\\\\u-?[0-9]+(?![0-9]|\\\\'3f)"));
+    const QRegularExpressionMatch bare = bare_fallback.match(QString::fromLatin1(rtf));
+    QVERIFY2(!bare.hasMatch(), qPrintable(QString::fromLatin1(rtf).mid(bare.capturedStart() - 20, 60)));
 }
 
 void TestReadme::guideExplains_data() {
