@@ -56,6 +56,7 @@ namespace {
 // The window's own texts are English, marked for the translations and
 // translated in the Form1 context where they are shown.
 const char kReadmeFileName[] = "readme.doc";
+const char kTranslatedReadmeFileName[] = "readme_%1.doc";  // %1: the language's code
 const char kReadmeNote[] = QT_TRANSLATE_NOOP("Form1", "Please read the README thouroghly!");
 const char kReadmeCannotOpen[] = QT_TRANSLATE_NOOP("Form1", "The player's guide %1 cannot be opened: %2.");
 const char kOpenCaption[] = QT_TRANSLATE_NOOP("Form1", "Open Campaign");
@@ -481,7 +482,7 @@ void Form1::ViewReadme() {
     QStringList candidates;
     const QString language = CurrentLanguage();
     if (language != QLatin1String(kSourceLanguage)) {
-        candidates << application_folder.absoluteFilePath(QStringLiteral("readme_%1.doc").arg(language));
+        candidates << application_folder.absoluteFilePath(QString::fromLatin1(kTranslatedReadmeFileName).arg(language));
     }
     candidates << application_folder.absoluteFilePath(name) << working_directory.absoluteFilePath(name);
     QString readme;

@@ -232,10 +232,14 @@ void TestReadme::messagesAreBold() {
 void TestReadme::guideKeepsItsLetters_data() {
     QTest::addColumn<QString>("guide");
     QTest::addColumn<QString>("words");
-    QTest::newRow("Russian") << "readme_ru.doc" << QString::fromUtf8("Кампания, открытая из другой папки");
-    QTest::newRow("Polish") << "readme_pl.doc" << QString::fromUtf8("Przełączanie paneli nigdy nie gubi tego, co wpisano");
-    QTest::newRow("Czech") << "readme_cs.doc" << QString::fromUtf8("Přepínání panelů nikdy neztratí, co jste napsali");
-    QTest::newRow("German") << "readme_de.doc" << QString::fromUtf8("Kestavon überschreibt nie ohne Rückfrage eine andere Kampagne");
+    QTest::newRow("Russian") << "readme_ru.doc"
+                             << QString::fromUtf8("Кампания, открытая из другой папки");
+    QTest::newRow("Polish") << "readme_pl.doc"
+                            << QString::fromUtf8("Przełączanie paneli nigdy nie gubi tego, co wpisano");
+    QTest::newRow("Czech") << "readme_cs.doc"
+                           << QString::fromUtf8("Přepínání panelů nikdy neztratí, co jste napsali");
+    QTest::newRow("German") << "readme_de.doc"
+                            << QString::fromUtf8("Kestavon überschreibt nie ohne Rückfrage eine andere Kampagne");
 }
 
 void TestReadme::guideKeepsItsLetters() {
