@@ -9,6 +9,7 @@
 #include "form1_controls.h"
 #include "form_controls.h"
 #include "form2.h"
+#include "language.h"
 #include "list_box.h"
 #include "list_editing.h"
 #include "menu_bar_key.h"
@@ -55,6 +56,7 @@ namespace {
 // The window's own texts are English, marked for the translations and
 // translated in the Form1 context where they are shown.
 const char kReadmeFileName[] = "readme.doc";
+const char kTranslatedReadmeFileName[] = "readme_%1.doc";  // %1: the language's code
 const char kReadmeNote[] = QT_TRANSLATE_NOOP("Form1", "Please read the README thouroghly!");
 const char kReadmeCannotOpen[] = QT_TRANSLATE_NOOP("Form1", "The player's guide %1 cannot be opened: %2.");
 const char kOpenCaption[] = QT_TRANSLATE_NOOP("Form1", "Open Campaign");
@@ -466,19 +468,27 @@ void Form1::ShowProgramInformation() {
 }
 
 // The program's own guide lies beside the executable and is opened from
-// there, wherever the program was started; only when it is not there is a
-// readme.doc looked for in the working directory. Where it is in neither,
-// or the desktop cannot open it, a warning says which file and why.
+// there, wherever the program was started: in the program's language as
+// readme_<code>.doc (readme_ru.doc) when that file is there, otherwise the
+// English readme.doc. Only when there is no readme.doc beside the program is
+// one looked for in the working directory. Where it is in neither, or the
+// desktop cannot open it, a warning says which file and why.
 void Form1::ViewReadme() {
     services_.ShowMessage(Translated(kReadmeNote).toStdString(), MessageStyle::Information);
     const QString name = QString::fromLatin1(kReadmeFileName);
     const QDir working_directory = QDir::current();
     const QDir application_folder(
         QDir::fromNativeSeparators(QString::fromStdString(services_.ApplicationFolder())));
+    QStringList candidates;
+    const QString language = CurrentLanguage();
+    if (language != QLatin1String(kSourceLanguage)) {
+        candidates << application_folder.absoluteFilePath(QString::fromLatin1(kTranslatedReadmeFileName).arg(language));
+    }
+    candidates << application_folder.absoluteFilePath(name) << working_directory.absoluteFilePath(name);
     QString readme;
-    for (const QDir& folder : {application_folder, working_directory}) {
-        if (readme.isEmpty() && QFileInfo(folder.absoluteFilePath(name)).isFile()) {
-            readme = folder.absoluteFilePath(name);
+    for (const QString& candidate : candidates) {
+        if (readme.isEmpty() && QFileInfo(candidate).isFile()) {
+            readme = candidate;
         }
     }
     if (readme.isEmpty()) {

@@ -15,6 +15,11 @@ namespace {
 const QString kCatalogueFolder = QStringLiteral(":/i18n");
 const char* const kCatalogues[] = {"kestavon", "qtbase"};
 
+QString& Spoken() {
+    static QString spoken = QString::fromLatin1(kSourceLanguage);
+    return spoken;
+}
+
 }  // namespace
 
 bool IsOfferedLanguage(const QString& code) {
@@ -38,6 +43,7 @@ QString ChooseLanguage(const QString& chosen, const QLocale& system) {
 }
 
 void UseLanguage(const QString& code) {
+    Spoken() = code;
     static std::unique_ptr<QTranslator> installed[std::size(kCatalogues)];
     for (std::size_t i = 0; i < std::size(kCatalogues); ++i) {
         installed[i].reset();  // a translator removes itself as it goes
@@ -49,6 +55,10 @@ void UseLanguage(const QString& code) {
             installed[i] = std::move(translator);
         }
     }
+}
+
+QString CurrentLanguage() {
+    return Spoken();
 }
 
 }  // namespace kestavon

@@ -31,4 +31,8 @@ QString ChooseLanguage(const QString& chosen, const QLocale& system);
 // before the first window is built; a second call replaces the first.
 void UseLanguage(const QString& code);
 
+// The language UseLanguage last made the application speak; English before
+// the first call.
+QString CurrentLanguage();
+
 }  // namespace kestavon

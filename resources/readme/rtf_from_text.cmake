@@ -19,8 +19,11 @@ if(NOT DEFINED SOURCE OR NOT DEFINED OUTPUT)
   message(FATAL_ERROR "rtf_from_text.cmake needs -DSOURCE=<text file> and -DOUTPUT=<document>")
 endif()
 
-# Appends \uN? for one character: N is its UTF-16 unit as a signed 16-bit
-# number, "?" what a reader without Unicode shows instead.
+# Appends \uN\'3f for one character: N is its UTF-16 unit as a signed 16-bit
+# number, \'3f (a "?" in the document's code page) what a reader without
+# Unicode shows instead. Written as a hex escape rather than a bare "?", the
+# fallback is one character to every reader: some plain-text converters take
+# a bare "?" and the letters after it as one word and drop them all.
 function(append_unicode_escape code_point out)
   if(code_point GREATER 65535)
     math(EXPR offset "${code_point} - 65536")
@@ -35,7 +38,7 @@ function(append_unicode_escape code_point out)
     if(unit GREATER 32767)
       math(EXPR unit "${unit} - 65536")
     endif()
-    string(APPEND escaped "\\u${unit}?")
+    string(APPEND escaped "\\u${unit}\\'3f")
   endforeach()
   set(${out} "${escaped}" PARENT_SCOPE)
 endfunction()

@@ -37,7 +37,7 @@ case $way in
 esac
 
 listing=$(cd "$folder" && find . -mindepth 1 | LC_ALL=C sort)
-expected=$'./Campaigns\n./kestavon\n./licences\n./licences/GPL-3.txt\n./licences/LGPL-3.txt\n./licences/LICENSE.txt\n./licences/Qt-copyright.txt\n./licences/README.txt\n./readme.doc'
+expected=$'./Campaigns\n./kestavon\n./licences\n./licences/GPL-3.txt\n./licences/LGPL-3.txt\n./licences/LICENSE.txt\n./licences/Qt-copyright.txt\n./licences/README.txt\n./readme.doc\n./readme_cs.doc\n./readme_de.doc\n./readme_pl.doc\n./readme_ru.doc'
 if [ "$listing" != "$expected" ]; then
   echo "The folder holds:" >&2; echo "$listing" >&2
   echo "instead of:" >&2; echo "$expected" >&2

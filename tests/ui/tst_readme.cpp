@@ -1,13 +1,18 @@
-// The player's guide: readme.doc lies beside the built program, is a Rich
-// Text Format document, explains what the player needs (every field, the
-// limits, the character rules, every message), and View Readme asks the
-// desktop to open it.
+// The player's guides: readme.doc in English and readme_<code>.doc in each
+// language the windows speak lie beside the built program as Rich Text
+// Format documents; the English one explains what the player needs (every
+// field, the limits, the character rules, every message); each translated one
+// keeps its language's letters, names the controls as the translated window
+// does and quotes the messages still shown in English as they are shown; and
+// View Readme asks the desktop to open the guide in the program's language.
 
 #include "application_setup.h"
 #include "form1_fixture.h"
+#include "language.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -19,9 +24,28 @@ namespace {
 
 const QString kProgramFolder = QStringLiteral(KESTAVON_PROGRAM_FOLDER);
 
-QByteArray Document() {
-    QFile file(QDir(kProgramFolder).filePath(QStringLiteral("readme.doc")));
+const QString kEnglishGuide = QStringLiteral("readme.doc");
+
+// The guides in the other languages, by the languages' codes.
+const char* const kTranslatedGuides[][2] = {
+    {"ru", "readme_ru.doc"},
+    {"pl", "readme_pl.doc"},
+    {"cs", "readme_cs.doc"},
+    {"de", "readme_de.doc"},
+};
+
+QByteArray Document(const QString& name = kEnglishGuide) {
+    QFile file(QDir(kProgramFolder).filePath(name));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// One row for each guide, English first, named by its file.
+void AddGuideRows() {
+    QTest::addColumn<QString>("guide");
+    QTest::newRow("readme.doc") << kEnglishGuide;
+    for (const auto& guide : kTranslatedGuides) {
+        QTest::newRow(guide[1]) << QString::fromLatin1(guide[1]);
+    }
 }
 
 // The document's text as a reader shows it: groups, control words and the
@@ -66,7 +90,8 @@ QString PlainText(const QByteArray& rtf) {
             text += QLatin1Char('\n');
         } else if (word == "u") {
             text += QChar(static_cast<char16_t>(number < 0 ? number + 65536 : number));
-            ++i;  // the "?" a reader without Unicode shows instead
+            // the character a reader without Unicode shows instead: a \'hh escape or one byte
+            i += rtf.mid(i + 1, 2) == "\\'" ? 4 : 1;
         }
     }
     return text;
@@ -79,20 +104,33 @@ class TestReadme : public QObject {
 
 private slots:
     void initTestCase() { ConfigureApplication(); }
-    void cleanup() { QCOMPARE(LiveWindows(), QStringList()); }
+    void cleanup() {
+        UseLanguage(QStringLiteral("en"));
+        QCOMPARE(LiveWindows(), QStringList());
+    }
 
+    void documentIsRichTextBesideTheProgram_data() { AddGuideRows(); }
     void documentIsRichTextBesideTheProgram();
     void guideExplains_data();
     void guideExplains();
+    void guideShowsNoMarkup_data() { AddGuideRows(); }
     void guideShowsNoMarkup();
     void messagesAreBold_data();
     void messagesAreBold();
+    void guideKeepsItsLetters_data();
+    void guideKeepsItsLetters();
+    void guideNamesTheTranslatedControls_data();
+    void guideNamesTheTranslatedControls();
+    void guideQuotesEnglishMessages_data();
+    void guideQuotesEnglishMessages();
+    void viewReadmeOpensTheGuide_data();
     void viewReadmeOpensTheGuide();
 };
 
 void TestReadme::documentIsRichTextBesideTheProgram() {
-    const QByteArray rtf = Document();
-    QVERIFY2(rtf.startsWith("{\\rtf1\\ansi"), "readme.doc beside the program is no RTF document");
+    QFETCH(QString, guide);
+    const QByteArray rtf = Document(guide);
+    QVERIFY2(rtf.startsWith("{\\rtf1\\ansi"), qPrintable(guide + " beside the program is no RTF document"));
     QVERIFY(rtf.trimmed().endsWith('}'));
     int depth = 0;
     for (qsizetype i = 0; i < rtf.size(); ++i) {
@@ -109,6 +147,11 @@ void TestReadme::documentIsRichTextBesideTheProgram() {
     for (const char byte : rtf) {
         QVERIFY2(static_cast<unsigned char>(byte) < 0x80, "RTF holds ASCII only; others are escaped");
     }
+    // Each escaped character's fallback is a "?" escaped as \'3f, which no
+    // reader takes for the start of a word.
+    const QRegularExpression bare_fallback(QStringLiteral("\\\\u-?[0-9]+(?![0-9]|\\\\'3f)"));
+    const QRegularExpressionMatch bare = bare_fallback.match(QString::fromLatin1(rtf));
+    QVERIFY2(!bare.hasMatch(), qPrintable(QString::fromLatin1(rtf).mid(bare.capturedStart() - 20, 60)));
 }
 
 void TestReadme::guideExplains_data() {
@@ -161,7 +204,9 @@ void TestReadme::guideExplains() {
 }
 
 void TestReadme::guideShowsNoMarkup() {
-    const QString text = PlainText(Document());
+    QFETCH(QString, guide);
+    const QString text = PlainText(Document(guide));
+    QVERIFY(!text.isEmpty());
     QVERIFY2(!text.contains(QStringLiteral("**")), qPrintable(text.mid(text.indexOf(QStringLiteral("**")) - 60, 120)));
 }
 
@@ -182,15 +227,124 @@ void TestReadme::messagesAreBold() {
     QVERIFY2(Document().contains(bold), bold.constData());
 }
 
-// Started from another folder, View Readme finds the guide beside the program.
+// Words of each language, in its own letters, come back from the RTF as
+// they were written: Cyrillic, the Polish and Czech letters, the umlauts.
+void TestReadme::guideKeepsItsLetters_data() {
+    QTest::addColumn<QString>("guide");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("Russian") << "readme_ru.doc"
+                             << QString::fromUtf8("Кампания, открытая из другой папки");
+    QTest::newRow("Polish") << "readme_pl.doc"
+                            << QString::fromUtf8("Przełączanie paneli nigdy nie gubi tego, co wpisano");
+    QTest::newRow("Czech") << "readme_cs.doc"
+                           << QString::fromUtf8("Přepínání panelů nikdy neztratí, co jste napsali");
+    QTest::newRow("German") << "readme_de.doc"
+                            << QString::fromUtf8("Kestavon überschreibt nie ohne Rückfrage eine andere Kampagne");
+}
+
+void TestReadme::guideKeepsItsLetters() {
+    QFETCH(QString, guide);
+    QFETCH(QString, words);
+    QVERIFY2(PlainText(Document(guide)).contains(words), qPrintable(guide + " does not say: " + words));
+}
+
+// Each translated guide names the window's controls and quotes its messages
+// exactly as the window shows them in that language: the translation of
+// each text, without its shortcut's "&" and a label's colon.
+void TestReadme::guideNamesTheTranslatedControls_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("guide");
+    QTest::addColumn<QString>("english");
+    const char* const texts[] = {
+        "General Variables", "Show Player Variables", "Show Campaign Missions", "Campaign Name:",
+        "Next Campaign:", "Allegiance:", "Player Aircraft:", "Skill:", "Player Name:", "Mission Filename:",
+        "Save As:", "Your Name:", "Add to List", "Generate Campaign", "Exit Kestavon", "&Main",
+        "&Open Campaign...", "Open &Recent", "Add &Mission Files...", "Forget Missions Fol&der", "&Exit",
+        "&View Readme...", "Discard", "Remove", "Move Up", "Move Down",
+        "The campaign in this window has changes that are not yet written to a campaign file. "
+        "Discard the changes?",
+        "You must enter a player name!", "You must enter a mission filename!",
+        "Please read the README thouroghly!",
+    };
+    for (const auto& guide : kTranslatedGuides) {
+        for (const char* text : texts) {
+            QTest::addRow("%s %s", guide[0], text) << guide[0] << guide[1] << text;
+        }
+    }
+}
+
+void TestReadme::guideNamesTheTranslatedControls() {
+    QFETCH(QString, language);
+    QFETCH(QString, guide);
+    QFETCH(QString, english);
+    UseLanguage(language);
+    QString shown = QCoreApplication::translate("Form1", english.toUtf8().constData());
+    QVERIFY2(shown != english, "the window shows no translation of this text");
+    shown.remove(QLatin1Char('&'));
+    if (shown.endsWith(QLatin1Char(':'))) shown.chop(1);
+    QVERIFY2(PlainText(Document(guide)).contains(shown), qPrintable(guide + " does not name: " + shown));
+}
+
+// The campaign's own messages, which the program shows in English in every
+// language, stand in each guide as they are shown.
+void TestReadme::guideQuotesEnglishMessages_data() {
+    QTest::addColumn<QString>("guide");
+    QTest::addColumn<QString>("message");
+    const char* const messages[] = {
+        "You must enter a campaign name!",
+        "You must enter a file name!",
+        "Only the first 19 pilot names are written to the campaign file!",
+        "You new campaign is located at:",
+        "Trouble encountered whe comleing the task.  Either caused by too many blank text fields "
+        "or a tamped folder system.",
+    };
+    for (const auto& guide : kTranslatedGuides) {
+        for (const char* message : messages) {
+            QTest::addRow("%s %s", guide[0], message) << guide[1] << message;
+        }
+    }
+}
+
+void TestReadme::guideQuotesEnglishMessages() {
+    QFETCH(QString, guide);
+    QFETCH(QString, message);
+    QVERIFY2(PlainText(Document(guide)).contains(message), qPrintable(guide + " does not quote: " + message));
+}
+
+// Started from another folder, View Readme asks for the guide beside the
+// program in the program's language, and for the English one where the
+// program speaks English or its language's guide is not there.
+void TestReadme::viewReadmeOpensTheGuide_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("present");
+    QTest::addColumn<QString>("asked");
+    const QStringList all = {"readme.doc", "readme_ru.doc", "readme_pl.doc", "readme_cs.doc", "readme_de.doc"};
+    QTest::newRow("English") << "en" << all << "readme.doc";
+    QTest::newRow("Russian") << "ru" << all << "readme_ru.doc";
+    QTest::newRow("Polish") << "pl" << all << "readme_pl.doc";
+    QTest::newRow("Czech") << "cs" << all << "readme_cs.doc";
+    QTest::newRow("German") << "de" << all << "readme_de.doc";
+    QTest::newRow("Russian, its guide missing")
+        << "ru" << QStringList({"readme.doc", "readme_pl.doc"}) << "readme.doc";
+}
+
 void TestReadme::viewReadmeOpensTheGuide() {
+    QFETCH(QString, language);
+    QFETCH(QStringList, present);
+    QFETCH(QString, asked);
+    // A program folder of its own, holding the guides the row names.
+    QTemporaryDir program_folder;
     QTemporaryDir elsewhere;
+    for (const QString& guide : present) {
+        QVERIFY(QFile::copy(QDir(kProgramFolder).filePath(guide), QDir(program_folder.path()).filePath(guide)));
+    }
+    UseLanguage(language);
     const QString previous_directory = QDir::currentPath();
     QVERIFY(QDir::setCurrent(elsewhere.path()));
-    Form1Fixture form(QDir::toNativeSeparators(kProgramFolder).toStdString());
+    Form1Fixture form(QDir::toNativeSeparators(program_folder.path()).toStdString());
     form.Trigger("mnureadme");
     QDir::setCurrent(previous_directory);
-    QCOMPARE(form.opened, QStringList({QDir(kProgramFolder).filePath(QStringLiteral("readme.doc"))}));
+    QCOMPARE(form.opened, QStringList({QDir(program_folder.path()).filePath(asked)}));
 }
 
 QTEST_MAIN(TestReadme)
