@@ -23,7 +23,9 @@ const QColor kNotFoundColour(176, 0, 0);
 
 void Mark(QListWidgetItem& item, const MissionFolderListing* listing, const QString& folder) {
     const bool not_found = listing && !listing->Holds(item.text().toStdString());
-    const QString mark = QString::fromLatin1(kNotFoundMark);
+    // The note shown after the name, two blanks away from it.
+    const QString mark =
+        QStringLiteral("  ") + QCoreApplication::translate("Form1", "(not in missions folder)");
     // setData does nothing, and tells nobody, when the value is the same.
     item.setData(kShownMarkRole, not_found ? QVariant(mark) : QVariant());
     item.setData(Qt::ForegroundRole, not_found ? QVariant(QBrush(kNotFoundColour)) : QVariant());

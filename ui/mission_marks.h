@@ -13,9 +13,6 @@ namespace kestavon {
 
 class MissionsFolder;
 
-// The note a marked entry shows after its name.
-inline constexpr char kNotFoundMark[] = "  (not in missions folder)";
-
 void MarkMissionsNotFound(QListWidget& list, MissionsFolder& folder);
 
 }  // namespace kestavon

@@ -302,6 +302,10 @@
         <source>Exit Kestavon</source>
         <translation>Ukončit Kestavon</translation>
     </message>
+    <message>
+        <source>(not in missions folder)</source>
+        <translation>(není ve složce misí)</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>

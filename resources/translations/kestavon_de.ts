@@ -302,6 +302,10 @@
         <source>Exit Kestavon</source>
         <translation>Kestavon beenden</translation>
     </message>
+    <message>
+        <source>(not in missions folder)</source>
+        <translation>(nicht im Missionsordner)</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>

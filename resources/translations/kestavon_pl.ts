@@ -302,6 +302,10 @@
         <source>Exit Kestavon</source>
         <translation>Zakończ Kestavon</translation>
     </message>
+    <message>
+        <source>(not in missions folder)</source>
+        <translation>(brak w folderze misji)</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>

@@ -302,6 +302,10 @@
         <source>Exit Kestavon</source>
         <translation>Выйти из Kestavon</translation>
     </message>
+    <message>
+        <source>(not in missions folder)</source>
+        <translation>(нет в папке миссий)</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>

@@ -7,6 +7,7 @@
 #include "application_setup.h"
 #include "campaign_files.h"
 #include "form1_fixture.h"
+#include "language.h"
 #include "mission_marks.h"
 #include "row_height_delegate.h"
 
@@ -63,11 +64,15 @@ class TestMissionMarks : public QObject {
 
 private slots:
     void initTestCase() { ConfigureApplication(); }
-    void cleanup() { QCOMPARE(LiveWindows(), QStringList()); }
+    void cleanup() {
+        UseLanguage(QStringLiteral("en"));
+        QCOMPARE(LiveWindows(), QStringList());
+    }
 
     void noMissionsFolderNoMarks();
     void marksFollowTheEntries();
     void marksFollowTheFolderAsFilesComeAndGo();
+    void theMarkIsSeenAndReadButNotWritten_data();
     void theMarkIsSeenAndReadButNotWritten();
     void marksAreNoChangeToTheCampaign();
     void forgettingTheFolderClearsTheMarks();
@@ -120,7 +125,27 @@ void TestMissionMarks::marksFollowTheFolderAsFilesComeAndGo() {
 
 // Shown after the name and in a colour of its own, read with the entry by a
 // screen reader, the folder in the tooltip; the item's text is the name.
+void TestMissionMarks::theMarkIsSeenAndReadButNotWritten_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("seen");
+    QTest::addColumn<QString>("read");
+    QTest::addColumn<QString>("tip");  // before the folder
+    QTest::newRow("English") << "en" << "gone.mis  (not in missions folder)"
+                             << "gone.mis, not in the missions folder"
+                             << "gone.mis is not in the missions folder ";
+    QTest::newRow("Russian") << "ru" << QString::fromUtf8("gone.mis  (нет в папке миссий)")
+                             << QString::fromUtf8("gone.mis, нет в папке миссий")
+                             << QString::fromUtf8("gone.mis нет в папке миссий ");
+    QTest::newRow("German") << "de" << QString::fromUtf8("gone.mis  (nicht im Missionsordner)")
+                            << QString() << QString();
+}
+
 void TestMissionMarks::theMarkIsSeenAndReadButNotWritten() {
+    QFETCH(QString, language);
+    QFETCH(QString, seen);
+    QFETCH(QString, read);
+    QFETCH(QString, tip);
+    UseLanguage(language);
     QTemporaryDir program;
     QVERIFY(QDir(program.path()).mkdir("Campaigns"));
     QTemporaryDir missions;
@@ -144,19 +169,20 @@ void TestMissionMarks::theMarkIsSeenAndReadButNotWritten() {
     };
     QVERIFY(dynamic_cast<RowHeightDelegate*>(list->itemDelegate()));
     QCOMPARE(shown(0), QStringLiteral("here.mis"));
-    QCOMPARE(shown(1), QStringLiteral("gone.mis  (not in missions folder)"));
+    QCOMPARE(shown(1), seen);
     QVERIFY(list->item(1)->foreground().color() != list->item(0)->foreground().color());
-    QCOMPARE(list->item(1)->toolTip(),
-             "gone.mis is not in the missions folder " + Native(missions));
+    if (!tip.isEmpty()) QCOMPARE(list->item(1)->toolTip(), tip + Native(missions));
     QVERIFY(list->item(0)->toolTip().isEmpty());
 
-    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(list);
-    QVERIFY(reader);
-    QStringList read;
-    for (int child = 0; child < reader->childCount(); ++child) {
-        read << reader->child(child)->text(QAccessible::Name);
+    if (!read.isEmpty()) {
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(list);
+        QVERIFY(reader);
+        QStringList names;
+        for (int child = 0; child < reader->childCount(); ++child) {
+            names << reader->child(child)->text(QAccessible::Name);
+        }
+        QCOMPARE(names, (QStringList{"here.mis", read}));
     }
-    QCOMPARE(read, (QStringList{"here.mis", "gone.mis, not in the missions folder"}));
 
     form.Control<QLineEdit>("Text50")->setText("bob");
     form.Trigger("gencam");
