@@ -3,7 +3,7 @@
 // Format documents; the English one explains what the player needs (every
 // field, the limits, the character rules, every message); each translated one
 // keeps its language's letters, names the controls as the translated window
-// does and quotes the messages still shown in English as they are shown; and
+// does and quotes the campaign's messages in that language as they are shown; and
 // View Readme asks the desktop to open the guide in the program's language.
 
 #include "application_setup.h"
@@ -121,8 +121,8 @@ private slots:
     void guideKeepsItsLetters();
     void guideNamesTheTranslatedControls_data();
     void guideNamesTheTranslatedControls();
-    void guideQuotesEnglishMessages_data();
-    void guideQuotesEnglishMessages();
+    void guideQuotesTranslatedMessages_data();
+    void guideQuotesTranslatedMessages();
     void viewReadmeOpensTheGuide_data();
     void viewReadmeOpensTheGuide();
 };
@@ -285,27 +285,42 @@ void TestReadme::guideNamesTheTranslatedControls() {
     QVERIFY2(PlainText(Document(guide)).contains(shown), qPrintable(guide + " does not name: " + shown));
 }
 
-// The campaign's own messages, which the program shows in English in every
-// language, stand in each guide as they are shown.
-void TestReadme::guideQuotesEnglishMessages_data() {
+// The campaign's own messages, which the program shows in the language of
+// the windows, stand in each guide as they are shown there, with the
+// numbers filled in as the program fills them in.
+void TestReadme::guideQuotesTranslatedMessages_data() {
     QTest::addColumn<QString>("guide");
     QTest::addColumn<QString>("message");
-    const char* const messages[] = {
-        "You must enter a campaign name!",
-        "You must enter a file name!",
-        "Only the first 19 pilot names are written to the campaign file!",
-        "You new campaign is located at:",
-        "Trouble encountered whe comleing the task.  Either caused by too many blank text fields "
-        "or a tamped folder system.",
+    const char* const messages[][6] = {
+        {"readme_ru.doc", "Введите имя кампании!", "Введите имя файла!",
+         "В файл кампании записываются только первые 19 из списка имён пилотов!",
+         "Ваша новая кампания находится здесь:",
+         "При выполнении задачи возникла ошибка. Причиной могут быть незаполненные текстовые поля или "
+         "изменённая структура папок."},
+        {"readme_pl.doc", "Musisz wpisać nazwę kampanii!", "Musisz wpisać nazwę pliku!",
+         "Do pliku kampanii zapisywanych jest tylko pierwszych 19 imion pilotów!",
+         "Twoja nowa kampania znajduje się tutaj:",
+         "Podczas wykonywania zadania wystąpił problem. Przyczyną mogą być puste pola tekstowe lub "
+         "zmieniona struktura folderów."},
+        {"readme_cs.doc", "Musíte zadat název kampaně!", "Musíte zadat název souboru!",
+         "Do souboru kampaně se zapíše jen prvních 19 jmen pilotů!",
+         "Vaše nová kampaň je uložena zde:",
+         "Při provádění úlohy došlo k potížím. Příčinou mohou být nevyplněná textová pole nebo "
+         "pozměněná struktura složek."},
+        {"readme_de.doc", "Sie müssen einen Kampagnennamen eingeben!", "Sie müssen einen Dateinamen eingeben!",
+         "Nur die ersten 19 Pilotennamen werden in die Kampagnendatei geschrieben!",
+         "Ihre neue Kampagne befindet sich hier:",
+         "Beim Ausführen der Aufgabe ist ein Problem aufgetreten. Ursache sind entweder leere Textfelder "
+         "oder eine veränderte Ordnerstruktur."},
     };
-    for (const auto& guide : kTranslatedGuides) {
-        for (const char* message : messages) {
-            QTest::addRow("%s %s", guide[0], message) << guide[1] << message;
+    for (const auto& guide : messages) {
+        for (int i = 1; i < 6; ++i) {
+            QTest::addRow("%s %d", guide[0], i) << QString::fromLatin1(guide[0]) << QString::fromUtf8(guide[i]);
         }
     }
 }
 
-void TestReadme::guideQuotesEnglishMessages() {
+void TestReadme::guideQuotesTranslatedMessages() {
     QFETCH(QString, guide);
     QFETCH(QString, message);
     QVERIFY2(PlainText(Document(guide)).contains(message), qPrintable(guide + " does not quote: " + message));
