@@ -2,6 +2,8 @@
 
 #include "language.h"
 
+#include <QCoreApplication>
+
 #ifndef Q_OS_WIN
 #include "code_page_list.h"
 #include "system_code_page_choice.h"
@@ -26,34 +28,39 @@ bool ReadValue(const QStringList& arguments, const QString& option, int& i, QStr
     return true;
 }
 
+// A text the player reads, in the language of the translators installed
+// (see main.cpp: the answer to a command line is read in the player's
+// language).
+QString Tr(const char* english) { return QCoreApplication::translate("CommandLine", english); }
+
 bool Names(const QString& argument, const QString& option) {
     return argument == option || argument.startsWith(option + QLatin1Char('='));
 }
 
 QString HelpText() {
 #ifdef Q_OS_WIN
-    QString text = QStringLiteral("Usage: kestavon [--language CODE] [CAMPAIGN.cmg]\n");
+    QString text = Tr(QT_TRANSLATE_NOOP("CommandLine", "Usage: kestavon [--language CODE] [CAMPAIGN.cmg]\n"));
 #else
-    QString text = QStringLiteral("Usage: kestavon [--language CODE] [--code-page NUMBER] [CAMPAIGN.cmg]\n");
+    QString text = Tr(QT_TRANSLATE_NOOP("CommandLine", "Usage: kestavon [--language CODE] [--code-page NUMBER] [CAMPAIGN.cmg]\n"));
 #endif
-    text += QStringLiteral(
+    text += Tr(QT_TRANSLATE_NOOP("CommandLine",
         "Writes a campaign file for the simulator from the values entered in its window.\n"
         "\n"
         "  CAMPAIGN.cmg         open this campaign file at start\n"
         "  --language CODE      show the windows in this language: %1\n"
         "                       (English, Russian, Polish, Czech, German). Without it\n"
         "                       the windows follow the system's language, and are in\n"
-        "                       English for any other.\n")
+        "                       English for any other.\n"))
                 .arg(OfferedLanguagesInWords());
 #ifndef Q_OS_WIN
-    text += QStringLiteral("  --code-page NUMBER   store the campaign's text in this Windows code page:\n"
+    text += Tr(QT_TRANSLATE_NOOP("CommandLine", "  --code-page NUMBER   store the campaign's text in this Windows code page:\n"
                            "                       %1. Without it the code page\n"
                            "                       follows the locale (LC_ALL, LC_CTYPE or LANG) as Wine\n"
                            "                       picks it: 1251 for Russian, 1250 for Polish, 1252 for\n"
-                           "                       English and most Western European languages.\n")
+                           "                       English and most Western European languages.\n"))
                 .arg(QString::fromStdString(SingleByteCodePagesInWords("or", true)));
 #endif
-    text += QStringLiteral("  -h, --help           show this text\n");
+    text += Tr(QT_TRANSLATE_NOOP("CommandLine", "  -h, --help           show this text\n"));
     return text;
 }
 
@@ -62,24 +69,24 @@ QString CodePageRefusal(const QString& value, int& code_page) {
 #ifdef Q_OS_WIN
     Q_UNUSED(value);
     Q_UNUSED(code_page);
-    return QStringLiteral(
+    return Tr(QT_TRANSLATE_NOOP("CommandLine",
         "On Windows, Kestavon stores text in the code page Windows is set to; --code-page is for "
-        "other systems.");
+        "other systems."));
 #else
-    const QString offered = QStringLiteral("Kestavon writes the code pages %1.")
+    const QString offered = Tr(QT_TRANSLATE_NOOP("CommandLine", "Kestavon writes the code pages %1."))
                                 .arg(QString::fromStdString(SingleByteCodePagesInWords("and", false)));
     bool number = false;
     code_page = value.toInt(&number);
     if (!number || code_page <= 0) {
-        return QStringLiteral("\"%1\" is not a code page number. ").arg(value) + offered;
+        return Tr(QT_TRANSLATE_NOOP("CommandLine", "\"%1\" is not a code page number. ")).arg(value) + offered;
     }
     if (IsMultiByteCodePage(code_page)) {
-        return QStringLiteral("Kestavon cannot write code page %1, which stores characters in two bytes. ")
+        return Tr(QT_TRANSLATE_NOOP("CommandLine", "Kestavon cannot write code page %1, which stores characters in two bytes. "))
                    .arg(code_page) +
                offered;
     }
     if (!IsOfferedCodePage(code_page)) {
-        return QStringLiteral("Kestavon cannot write code page %1. ").arg(code_page) + offered;
+        return Tr(QT_TRANSLATE_NOOP("CommandLine", "Kestavon cannot write code page %1. ")).arg(code_page) + offered;
     }
     return {};
 #endif
@@ -98,8 +105,8 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
         if (Names(argument, kCodePageOption)) {
             QString value;
             if (!ReadValue(arguments, kCodePageOption, i, value)) {
-                command_line.error = QStringLiteral(
-                    "--code-page needs the number of a code page, for example --code-page 1251.");
+                command_line.error = Tr(QT_TRANSLATE_NOOP("CommandLine",
+                    "--code-page needs the number of a code page, for example --code-page 1251."));
                 return command_line;
             }
             command_line.error = CodePageRefusal(value, command_line.code_page);
@@ -107,20 +114,20 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
         } else if (Names(argument, kLanguageOption)) {
             QString value;
             if (!ReadValue(arguments, kLanguageOption, i, value)) {
-                command_line.error = QStringLiteral(
-                    "--language needs the code of a language, for example --language ru.");
+                command_line.error = Tr(QT_TRANSLATE_NOOP("CommandLine",
+                    "--language needs the code of a language, for example --language ru."));
                 return command_line;
             }
             if (!IsOfferedLanguage(value)) {
-                command_line.error = QStringLiteral("Kestavon has no translation into \"%1\". Its windows "
-                                                    "speak the languages %2.")
+                command_line.error = Tr(QT_TRANSLATE_NOOP("CommandLine", "Kestavon has no translation into \"%1\". Its windows "
+                                                    "speak the languages %2."))
                                          .arg(value, OfferedLanguagesInWords());
                 return command_line;
             }
             command_line.language = value;
         } else if (argument.startsWith(QLatin1Char('-')) && argument.size() > 1) {
-            command_line.error = QStringLiteral("Kestavon has no option %1; kestavon --help lists "
-                                                "its options.")
+            command_line.error = Tr(QT_TRANSLATE_NOOP("CommandLine", "Kestavon has no option %1; kestavon --help lists "
+                                                "its options."))
                                      .arg(argument);
             return command_line;
         } else {

@@ -15,12 +15,14 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
 #include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -44,15 +46,22 @@ int main(int argc, char* argv[]) {
     // option answer on a terminal without one (on Windows, in a message box).
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
-    const kestavon::CommandLine command_line = kestavon::ReadCommandLine(arguments);
-    const auto show_message_box = [&argc, argv](const std::string& text, kestavon::MessageStyle style) {
-        QApplication application(argc, argv);
-        kestavon::ConfigureApplication();
-        kestavon::QtToolkitServices().ShowMessage(text, style);
-    };
-    if (const std::optional<int> exit_status =
-            kestavon::AnswerCommandLine(command_line, kestavon::kAnswerPlace, show_message_box)) {
-        return *exit_status;
+    kestavon::CommandLine command_line = kestavon::ReadCommandLine(arguments);
+    if (!command_line.help.isEmpty() || !command_line.error.isEmpty()) {
+        // The answer in the player's language: read again once the
+        // translators are installed, which needs an application; a box needs
+        // one with windows.
+        const std::unique_ptr<QCoreApplication> answering =
+            kestavon::kAnswerPlace == kestavon::AnswerPlace::MessageBox
+                ? std::make_unique<QApplication>(argc, argv)
+                : std::make_unique<QCoreApplication>(argc, argv);
+        kestavon::UseLanguage(kestavon::ChooseLanguage(command_line.language, QLocale::system()));
+        command_line = kestavon::ReadCommandLine(arguments);
+        const auto show_message_box = [](const std::string& text, kestavon::MessageStyle style) {
+            kestavon::ConfigureApplication();
+            kestavon::QtToolkitServices().ShowMessage(text, style);
+        };
+        return *kestavon::AnswerCommandLine(command_line, kestavon::kAnswerPlace, show_message_box);
     }
     kestavon::UseCodePageOf(command_line);
     if (!HasDisplay()) {

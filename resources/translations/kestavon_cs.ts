@@ -2,6 +2,96 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs" sourcelanguage="en">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: kestavon [--language CODE] [CAMPAIGN.cmg]
+</source>
+        <translation>Použití: kestavon [--language KÓD] [KAMPAŇ.cmg]
+</translation>
+    </message>
+    <message>
+        <source>Usage: kestavon [--language CODE] [--code-page NUMBER] [CAMPAIGN.cmg]
+</source>
+        <translation>Použití: kestavon [--language KÓD] [--code-page ČÍSLO] [KAMPAŇ.cmg]
+</translation>
+    </message>
+    <message>
+        <source>Writes a campaign file for the simulator from the values entered in its window.
+
+  CAMPAIGN.cmg         open this campaign file at start
+  --language CODE      show the windows in this language: %1
+                       (English, Russian, Polish, Czech, German). Without it
+                       the windows follow the system&apos;s language, and are in
+                       English for any other.
+</source>
+        <translation>Vytvoří soubor kampaně pro simulátor z hodnot zadaných v okně programu.
+
+  KAMPAŇ.cmg           při spuštění otevřít tento soubor kampaně
+  --language KÓD       jazyk oken: %1
+                       (angličtina, ruština, polština, čeština, němčina).
+                       Bez této volby okna následují jazyk systému a pro
+                       ostatní jazyky jsou anglicky.
+</translation>
+    </message>
+    <message>
+        <source>  --code-page NUMBER   store the campaign&apos;s text in this Windows code page:
+                       %1. Without it the code page
+                       follows the locale (LC_ALL, LC_CTYPE or LANG) as Wine
+                       picks it: 1251 for Russian, 1250 for Polish, 1252 for
+                       English and most Western European languages.
+</source>
+        <translation>  --code-page ČÍSLO    ukládat text kampaně v této kódové stránce Windows:
+                       %1. Bez této volby se kódová stránka
+                       řídí národním prostředím (LC_ALL, LC_CTYPE nebo LANG)
+                       tak, jak ji volí Wine: 1251 pro ruštinu, 1250 pro
+                       polštinu, 1252 pro angličtinu a většinu
+                       západoevropských jazyků.
+</translation>
+    </message>
+    <message>
+        <source>  -h, --help           show this text
+</source>
+        <translation>  -h, --help           zobrazit tento text
+</translation>
+    </message>
+    <message>
+        <source>On Windows, Kestavon stores text in the code page Windows is set to; --code-page is for other systems.</source>
+        <translation>Ve Windows ukládá Kestavon text v kódové stránce nastavené ve Windows; volba --code-page je pro jiné systémy.</translation>
+    </message>
+    <message>
+        <source>Kestavon writes the code pages %1.</source>
+        <translation>Kestavon zapisuje v kódových stránkách %1.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a code page number. </source>
+        <translation>„%1“ není číslo kódové stránky. </translation>
+    </message>
+    <message>
+        <source>Kestavon cannot write code page %1, which stores characters in two bytes. </source>
+        <translation>Kestavon neumí zapisovat v kódové stránce %1, která ukládá znaky ve dvou bajtech. </translation>
+    </message>
+    <message>
+        <source>Kestavon cannot write code page %1. </source>
+        <translation>Kestavon neumí zapisovat v kódové stránce %1. </translation>
+    </message>
+    <message>
+        <source>--code-page needs the number of a code page, for example --code-page 1251.</source>
+        <translation>Volba --code-page potřebuje číslo kódové stránky, například --code-page 1251.</translation>
+    </message>
+    <message>
+        <source>--language needs the code of a language, for example --language ru.</source>
+        <translation>Volba --language potřebuje kód jazyka, například --language ru.</translation>
+    </message>
+    <message>
+        <source>Kestavon has no translation into &quot;%1&quot;. Its windows speak the languages %2.</source>
+        <translation>Kestavon nemá překlad do „%1“. Jeho okna mluví jazyky %2.</translation>
+    </message>
+    <message>
+        <source>Kestavon has no option %1; kestavon --help lists its options.</source>
+        <translation>Kestavon nemá volbu %1; seznam voleb vypíše kestavon --help.</translation>
+    </message>
+</context>
+<context>
     <name>DocumentOpener</name>
     <message>
         <source>no program on this computer can open it</source>

@@ -2,6 +2,96 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: kestavon [--language CODE] [CAMPAIGN.cmg]
+</source>
+        <translation>Aufruf: kestavon [--language CODE] [KAMPAGNE.cmg]
+</translation>
+    </message>
+    <message>
+        <source>Usage: kestavon [--language CODE] [--code-page NUMBER] [CAMPAIGN.cmg]
+</source>
+        <translation>Aufruf: kestavon [--language CODE] [--code-page NUMMER] [KAMPAGNE.cmg]
+</translation>
+    </message>
+    <message>
+        <source>Writes a campaign file for the simulator from the values entered in its window.
+
+  CAMPAIGN.cmg         open this campaign file at start
+  --language CODE      show the windows in this language: %1
+                       (English, Russian, Polish, Czech, German). Without it
+                       the windows follow the system&apos;s language, and are in
+                       English for any other.
+</source>
+        <translation>Schreibt eine Kampagnendatei für den Simulator aus den Werten im Programmfenster.
+
+  KAMPAGNE.cmg         diese Kampagnendatei beim Start öffnen
+  --language CODE      Sprache der Fenster: %1
+                       (Englisch, Russisch, Polnisch, Tschechisch, Deutsch).
+                       Ohne die Option folgen die Fenster der Systemsprache,
+                       für jede andere Sprache sind sie englisch.
+</translation>
+    </message>
+    <message>
+        <source>  --code-page NUMBER   store the campaign&apos;s text in this Windows code page:
+                       %1. Without it the code page
+                       follows the locale (LC_ALL, LC_CTYPE or LANG) as Wine
+                       picks it: 1251 for Russian, 1250 for Polish, 1252 for
+                       English and most Western European languages.
+</source>
+        <translation>  --code-page NUMMER   den Text der Kampagne in dieser Windows-Codepage
+                       speichern: %1. Ohne die Option
+                       folgt die Codepage dem Gebietsschema (LC_ALL, LC_CTYPE
+                       oder LANG), wie Wine sie wählt: 1251 für Russisch,
+                       1250 für Polnisch, 1252 für Englisch und die meisten
+                       westeuropäischen Sprachen.
+</translation>
+    </message>
+    <message>
+        <source>  -h, --help           show this text
+</source>
+        <translation>  -h, --help           diesen Text zeigen
+</translation>
+    </message>
+    <message>
+        <source>On Windows, Kestavon stores text in the code page Windows is set to; --code-page is for other systems.</source>
+        <translation>Unter Windows speichert Kestavon den Text in der Codepage, auf die Windows eingestellt ist; --code-page ist für andere Systeme.</translation>
+    </message>
+    <message>
+        <source>Kestavon writes the code pages %1.</source>
+        <translation>Kestavon schreibt die Codepages %1.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a code page number. </source>
+        <translation>„%1“ ist keine Codepage-Nummer. </translation>
+    </message>
+    <message>
+        <source>Kestavon cannot write code page %1, which stores characters in two bytes. </source>
+        <translation>Kestavon kann die Codepage %1 nicht schreiben, die Zeichen in zwei Bytes speichert. </translation>
+    </message>
+    <message>
+        <source>Kestavon cannot write code page %1. </source>
+        <translation>Kestavon kann die Codepage %1 nicht schreiben. </translation>
+    </message>
+    <message>
+        <source>--code-page needs the number of a code page, for example --code-page 1251.</source>
+        <translation>--code-page braucht die Nummer einer Codepage, zum Beispiel --code-page 1251.</translation>
+    </message>
+    <message>
+        <source>--language needs the code of a language, for example --language ru.</source>
+        <translation>--language braucht den Code einer Sprache, zum Beispiel --language ru.</translation>
+    </message>
+    <message>
+        <source>Kestavon has no translation into &quot;%1&quot;. Its windows speak the languages %2.</source>
+        <translation>Kestavon hat keine Übersetzung in „%1“. Seine Fenster sprechen die Sprachen %2.</translation>
+    </message>
+    <message>
+        <source>Kestavon has no option %1; kestavon --help lists its options.</source>
+        <translation>Kestavon hat keine Option %1; kestavon --help zeigt seine Optionen.</translation>
+    </message>
+</context>
+<context>
     <name>DocumentOpener</name>
     <message>
         <source>no program on this computer can open it</source>

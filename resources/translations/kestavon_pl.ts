@@ -2,6 +2,96 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl" sourcelanguage="en">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: kestavon [--language CODE] [CAMPAIGN.cmg]
+</source>
+        <translation>Użycie: kestavon [--language KOD] [KAMPANIA.cmg]
+</translation>
+    </message>
+    <message>
+        <source>Usage: kestavon [--language CODE] [--code-page NUMBER] [CAMPAIGN.cmg]
+</source>
+        <translation>Użycie: kestavon [--language KOD] [--code-page NUMER] [KAMPANIA.cmg]
+</translation>
+    </message>
+    <message>
+        <source>Writes a campaign file for the simulator from the values entered in its window.
+
+  CAMPAIGN.cmg         open this campaign file at start
+  --language CODE      show the windows in this language: %1
+                       (English, Russian, Polish, Czech, German). Without it
+                       the windows follow the system&apos;s language, and are in
+                       English for any other.
+</source>
+        <translation>Tworzy plik kampanii dla symulatora z wartości wpisanych w oknie programu.
+
+  KAMPANIA.cmg         otwórz ten plik kampanii przy starcie
+  --language KOD       język okien: %1
+                       (angielski, rosyjski, polski, czeski, niemiecki).
+                       Bez tej opcji okna mówią językiem systemu, a dla
+                       innych języków po angielsku.
+</translation>
+    </message>
+    <message>
+        <source>  --code-page NUMBER   store the campaign&apos;s text in this Windows code page:
+                       %1. Without it the code page
+                       follows the locale (LC_ALL, LC_CTYPE or LANG) as Wine
+                       picks it: 1251 for Russian, 1250 for Polish, 1252 for
+                       English and most Western European languages.
+</source>
+        <translation>  --code-page NUMER    zapisuj tekst kampanii w tej stronie kodowej Windows:
+                       %1. Bez tej opcji strona kodowa
+                       wynika z ustawień regionalnych (LC_ALL, LC_CTYPE lub
+                       LANG), tak jak wybiera ją Wine: 1251 dla rosyjskiego,
+                       1250 dla polskiego, 1252 dla angielskiego i większości
+                       języków zachodnioeuropejskich.
+</translation>
+    </message>
+    <message>
+        <source>  -h, --help           show this text
+</source>
+        <translation>  -h, --help           pokaż ten tekst
+</translation>
+    </message>
+    <message>
+        <source>On Windows, Kestavon stores text in the code page Windows is set to; --code-page is for other systems.</source>
+        <translation>W systemie Windows Kestavon zapisuje tekst w stronie kodowej ustawionej w Windows; opcja --code-page jest dla innych systemów.</translation>
+    </message>
+    <message>
+        <source>Kestavon writes the code pages %1.</source>
+        <translation>Kestavon zapisuje w stronach kodowych %1.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a code page number. </source>
+        <translation>„%1” nie jest numerem strony kodowej. </translation>
+    </message>
+    <message>
+        <source>Kestavon cannot write code page %1, which stores characters in two bytes. </source>
+        <translation>Kestavon nie potrafi zapisywać w stronie kodowej %1, która przechowuje znaki w dwóch bajtach. </translation>
+    </message>
+    <message>
+        <source>Kestavon cannot write code page %1. </source>
+        <translation>Kestavon nie potrafi zapisywać w stronie kodowej %1. </translation>
+    </message>
+    <message>
+        <source>--code-page needs the number of a code page, for example --code-page 1251.</source>
+        <translation>Opcja --code-page wymaga numeru strony kodowej, na przykład --code-page 1251.</translation>
+    </message>
+    <message>
+        <source>--language needs the code of a language, for example --language ru.</source>
+        <translation>Opcja --language wymaga kodu języka, na przykład --language ru.</translation>
+    </message>
+    <message>
+        <source>Kestavon has no translation into &quot;%1&quot;. Its windows speak the languages %2.</source>
+        <translation>Kestavon nie ma tłumaczenia na „%1”. Jego okna mówią w językach: %2.</translation>
+    </message>
+    <message>
+        <source>Kestavon has no option %1; kestavon --help lists its options.</source>
+        <translation>Kestavon nie ma opcji %1; listę opcji pokazuje kestavon --help.</translation>
+    </message>
+</context>
+<context>
     <name>DocumentOpener</name>
     <message>
         <source>no program on this computer can open it</source>

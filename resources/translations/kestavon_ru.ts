@@ -2,6 +2,95 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="en">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: kestavon [--language CODE] [CAMPAIGN.cmg]
+</source>
+        <translation>Запуск: kestavon [--language КОД] [КАМПАНИЯ.cmg]
+</translation>
+    </message>
+    <message>
+        <source>Usage: kestavon [--language CODE] [--code-page NUMBER] [CAMPAIGN.cmg]
+</source>
+        <translation>Запуск: kestavon [--language КОД] [--code-page НОМЕР] [КАМПАНИЯ.cmg]
+</translation>
+    </message>
+    <message>
+        <source>Writes a campaign file for the simulator from the values entered in its window.
+
+  CAMPAIGN.cmg         open this campaign file at start
+  --language CODE      show the windows in this language: %1
+                       (English, Russian, Polish, Czech, German). Without it
+                       the windows follow the system&apos;s language, and are in
+                       English for any other.
+</source>
+        <translation>Создаёт файл кампании для симулятора из значений, введённых в окне программы.
+
+  КАМПАНИЯ.cmg         открыть этот файл кампании при запуске
+  --language КОД       язык окон: %1
+                       (английский, русский, польский, чешский, немецкий).
+                       Без него окна следуют языку системы, а для прочих
+                       языков показываются по-английски.
+</translation>
+    </message>
+    <message>
+        <source>  --code-page NUMBER   store the campaign&apos;s text in this Windows code page:
+                       %1. Without it the code page
+                       follows the locale (LC_ALL, LC_CTYPE or LANG) as Wine
+                       picks it: 1251 for Russian, 1250 for Polish, 1252 for
+                       English and most Western European languages.
+</source>
+        <translation>  --code-page НОМЕР    хранить текст кампании в этой кодовой странице Windows:
+                       %1. Без него кодовая страница
+                       следует локали (LC_ALL, LC_CTYPE или LANG), как её
+                       выбирает Wine: 1251 для русского, 1250 для польского,
+                       1252 для английского и большинства западноевропейских.
+</translation>
+    </message>
+    <message>
+        <source>  -h, --help           show this text
+</source>
+        <translation>  -h, --help           показать этот текст
+</translation>
+    </message>
+    <message>
+        <source>On Windows, Kestavon stores text in the code page Windows is set to; --code-page is for other systems.</source>
+        <translation>В Windows Kestavon хранит текст в кодовой странице, заданной в Windows; --code-page предназначен для других систем.</translation>
+    </message>
+    <message>
+        <source>Kestavon writes the code pages %1.</source>
+        <translation>Kestavon пишет в кодовых страницах %1.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a code page number. </source>
+        <translation>«%1» — не номер кодовой страницы. </translation>
+    </message>
+    <message>
+        <source>Kestavon cannot write code page %1, which stores characters in two bytes. </source>
+        <translation>Kestavon не может писать в кодовой странице %1: она хранит символы двумя байтами. </translation>
+    </message>
+    <message>
+        <source>Kestavon cannot write code page %1. </source>
+        <translation>Kestavon не может писать в кодовой странице %1. </translation>
+    </message>
+    <message>
+        <source>--code-page needs the number of a code page, for example --code-page 1251.</source>
+        <translation>После --code-page нужен номер кодовой страницы, например --code-page 1251.</translation>
+    </message>
+    <message>
+        <source>--language needs the code of a language, for example --language ru.</source>
+        <translation>После --language нужен код языка, например --language ru.</translation>
+    </message>
+    <message>
+        <source>Kestavon has no translation into &quot;%1&quot;. Its windows speak the languages %2.</source>
+        <translation>У Kestavon нет перевода на «%1». Его окна говорят на языках %2.</translation>
+    </message>
+    <message>
+        <source>Kestavon has no option %1; kestavon --help lists its options.</source>
+        <translation>У Kestavon нет параметра %1; список параметров выводит kestavon --help.</translation>
+    </message>
+</context>
+<context>
     <name>DocumentOpener</name>
     <message>
         <source>no program on this computer can open it</source>

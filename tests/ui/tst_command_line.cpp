@@ -289,42 +289,61 @@ void TestCommandLine::eachSystemAnswersWhereItsPlayerReads() {
 // The program answers --help and refuses a code page it cannot write before
 // it looks for a display or opens a window.
 void TestCommandLine::programRefusesBeforeItStarts_data() {
+    QTest::addColumn<QString>("locale");  // LC_ALL
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exit_code");
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("err");
 #ifndef Q_OS_WIN
     QTest::newRow("Chinese code page")
-        << QStringList{"--code-page", "936"} << 1 << QString()
+        << "C" << QStringList{"--code-page", "936"} << 1 << QString()
         << "Kestavon cannot write code page 936, which stores characters in two bytes. Kestavon "
            "writes the code pages 874 and 1250 to 1258.\n";
-#endif
-#ifdef Q_OS_WIN
-    QTest::newRow("help") << QStringList{"--help"} << 0 << "Usage: kestavon [--language CODE] [CAMPAIGN.cmg]\n"
-                          << QString();
-#else
-    QTest::newRow("help") << QStringList{"--help"} << 0
+    QTest::newRow("help") << "C" << QStringList{"--help"} << 0
                           << "Usage: kestavon [--language CODE] [--code-page NUMBER] [CAMPAIGN.cmg]\n"
                           << QString();
+    // The answer in the player's language, by the option or by the locale.
+    QTest::newRow("help in Russian, by the option")
+        << "C" << QStringList{"--language", "ru", "--help"} << 0
+        << QString::fromUtf8("Запуск: kestavon [--language КОД] [--code-page НОМЕР] [КАМПАНИЯ.cmg]\n"
+                             "Создаёт файл кампании для симулятора")
+        << QString();
+    QTest::newRow("an unknown option in Polish, by the locale")
+        << "pl_PL.UTF-8" << QStringList{"--codepage=1251"} << 1 << QString()
+        << QString::fromUtf8("Kestavon nie ma opcji --codepage=1251; listę opcji pokazuje kestavon --help.\n");
+    QTest::newRow("an unknown language in German, by the locale")
+        << "de_DE.UTF-8" << QStringList{"--language", "fr"} << 1 << QString()
+        << QString::fromUtf8("Kestavon hat keine Übersetzung in „fr“. Seine Fenster sprechen die Sprachen ");
+    QTest::newRow("a French locale: English")
+        << "fr_FR.UTF-8" << QStringList{"--help"} << 0
+        << "Usage: kestavon [--language CODE] [--code-page NUMBER] [CAMPAIGN.cmg]\n" << QString();
+#else
+    QTest::newRow("help") << "C" << QStringList{"--help"} << 0
+                          << "Usage: kestavon [--language CODE] [CAMPAIGN.cmg]\n" << QString();
 #endif
 }
 
 void TestCommandLine::programRefusesBeforeItStarts() {
+    QFETCH(QString, locale);
     QFETCH(QStringList, arguments);
     QFETCH(int, exit_code);
     QFETCH(QString, out);
     QFETCH(QString, err);
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(name);
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANG", "LC_MESSAGES"}) {
+        environment.remove(name);
+    }
+    environment.insert(QStringLiteral("LC_ALL"), locale);
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(KESTAVON_PROGRAM), arguments);
     QVERIFY(program.waitForFinished(60000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), exit_code);
-    const QString printed = QString::fromLocal8Bit(program.readAllStandardOutput());
+    const QString printed = QString::fromUtf8(program.readAllStandardOutput());
     QVERIFY2(printed.startsWith(out), qPrintable(printed));
-    QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()), err);
+    const QString complained = QString::fromUtf8(program.readAllStandardError());
+    QVERIFY2(err.isEmpty() ? complained.isEmpty() : complained.startsWith(err), qPrintable(complained));
 #ifndef Q_OS_WIN
     if (arguments.first() == QStringLiteral("--help")) {
         QVERIFY(printed.contains(QStringLiteral("--code-page NUMBER   store the campaign's text in this "
