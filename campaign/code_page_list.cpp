@@ -20,11 +20,13 @@ std::string SingleByteCodePagesInWords(std::string_view conjunction, bool named)
         }
         const bool final_run = last + 1 == kSingleByteCodePages.size();
         if (!words.empty()) words += final_run ? " " + std::string(conjunction) + " " : ", ";
-        words += std::to_string(kSingleByteCodePages[first].number);
+        const std::string number = std::to_string(kSingleByteCodePages[first].number);
         if (last != first) {
-            words += " to " + std::to_string(kSingleByteCodePages[last].number);
-        } else if (named) {
-            words += " (" + std::string(kSingleByteCodePages[first].script) + ")";
+            words += Filled(Words(KESTAVON_TEXT("Kestavon", "%1 to %2")),
+                            {number, std::to_string(kSingleByteCodePages[last].number)});
+        } else {
+            words += number;
+            if (named) words += " (" + Words(kSingleByteCodePages[first].script) + ")";
         }
         first = last + 1;
     }

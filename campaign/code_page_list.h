@@ -3,6 +3,8 @@
 // refusals, and the choice from the locale all take their numbers from here.
 #pragma once
 
+#include "player_text.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -13,22 +15,22 @@ namespace kestavon {
 // Windows, and the script it is for.
 struct SingleByteCodePage {
     int number;
-    std::string_view script;
+    std::string_view script;  // in English; Words gives the player's
 };
 
 // In the order of their tables. tools/code_pages/generate_code_page_tables.py
 // reads the numbers from here.
 inline constexpr std::array<SingleByteCodePage, 10> kSingleByteCodePages = {{
-    {874, "Thai"},
-    {1250, "Central European"},
-    {1251, "Cyrillic"},
-    {1252, "Western European"},
-    {1253, "Greek"},
-    {1254, "Turkish"},
-    {1255, "Hebrew"},
-    {1256, "Arabic"},
-    {1257, "Baltic"},
-    {1258, "Vietnamese"},
+    {874, KESTAVON_TEXT("Kestavon", "Thai")},
+    {1250, KESTAVON_TEXT("Kestavon", "Central European")},
+    {1251, KESTAVON_TEXT("Kestavon", "Cyrillic")},
+    {1252, KESTAVON_TEXT("Kestavon", "Western European")},
+    {1253, KESTAVON_TEXT("Kestavon", "Greek")},
+    {1254, KESTAVON_TEXT("Kestavon", "Turkish")},
+    {1255, KESTAVON_TEXT("Kestavon", "Hebrew")},
+    {1256, KESTAVON_TEXT("Kestavon", "Arabic")},
+    {1257, KESTAVON_TEXT("Kestavon", "Baltic")},
+    {1258, KESTAVON_TEXT("Kestavon", "Vietnamese")},
 }};
 
 // The code pages that hold some characters in two bytes, which a system's
@@ -41,7 +43,8 @@ bool IsMultiByteCodePage(int code_page);
 // The single-byte code pages in words, a run of consecutive numbers as one
 // ("1250 to 1258"), the runs joined by `conjunction`: "874 and 1250 to
 // 1258". Where `named`, a run of one code page gives its script: "874 (Thai)
-// or 1250 to 1258".
+// or 1250 to 1258". The words are the player's (Words); `conjunction` is
+// given in the player's language.
 std::string SingleByteCodePagesInWords(std::string_view conjunction, bool named);
 
 }  // namespace kestavon

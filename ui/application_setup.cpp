@@ -5,13 +5,10 @@
 #include "design_scale.h"
 #include "fallback_fonts.h"
 #include "kestavon_version.h"
-#include "player_text.h"
 #include "window_font.h"
 
 #include <QApplication>
 #include <QString>
-
-#include <string>
 
 namespace kestavon {
 
@@ -27,11 +24,6 @@ void ConfigureApplication() {
     EnsureTahoma(AtDesignScale());
     QApplication::setFont(WindowFont(false));
     InstallAccessibleInterfaces();
-    // The campaign core's messages, in the language of the catalogue that
-    // UseLanguage installs, under the context its texts are marked with.
-    InstallTranslator([](std::string_view english) {
-        return QCoreApplication::translate("Kestavon", std::string(english).c_str()).toStdString();
-    });
 }
 
 }  // namespace kestavon

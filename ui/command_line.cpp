@@ -58,7 +58,7 @@ QString HelpText() {
                            "                       follows the locale (LC_ALL, LC_CTYPE or LANG) as Wine\n"
                            "                       picks it: 1251 for Russian, 1250 for Polish, 1252 for\n"
                            "                       English and most Western European languages.\n"))
-                .arg(QString::fromStdString(SingleByteCodePagesInWords("or", true)));
+                .arg(QString::fromStdString(SingleByteCodePagesInWords(Tr(QT_TRANSLATE_NOOP("CommandLine", "or")).toStdString(), true)));
 #endif
     text += Tr(QT_TRANSLATE_NOOP("CommandLine", "  -h, --help           show this text\n"));
     return text;
@@ -74,7 +74,7 @@ QString CodePageRefusal(const QString& value, int& code_page) {
         "other systems."));
 #else
     const QString offered = Tr(QT_TRANSLATE_NOOP("CommandLine", "Kestavon writes the code pages %1."))
-                                .arg(QString::fromStdString(SingleByteCodePagesInWords("and", false)));
+                                .arg(QString::fromStdString(SingleByteCodePagesInWords(Tr(QT_TRANSLATE_NOOP("CommandLine", "and")).toStdString(), false)));
     bool number = false;
     code_page = value.toInt(&number);
     if (!number || code_page <= 0) {

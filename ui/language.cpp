@@ -1,5 +1,7 @@
 #include "language.h"
 
+#include "player_text.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 #include <QTranslator>
@@ -33,7 +35,8 @@ QString OfferedLanguagesInWords() {
     QStringList codes;
     for (const char* language : kLanguages) codes << QString::fromLatin1(language);
     const QString last = codes.takeLast();
-    return codes.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+    return QCoreApplication::translate("CommandLine", "%1 and %2")
+        .arg(codes.join(QStringLiteral(", ")), last);
 }
 
 QString ChooseLanguage(const QString& chosen, const QLocale& system) {
@@ -44,6 +47,11 @@ QString ChooseLanguage(const QString& chosen, const QLocale& system) {
 
 void UseLanguage(const QString& code) {
     Spoken() = code;
+    // The campaign core's messages, in the language of the catalogues
+    // installed below, under the context its texts are marked with.
+    InstallTranslator([](std::string_view english) {
+        return QCoreApplication::translate("Kestavon", std::string(english).c_str()).toStdString();
+    });
     static std::unique_ptr<QTranslator> installed[std::size(kCatalogues)];
     for (std::size_t i = 0; i < std::size(kCatalogues); ++i) {
         installed[i].reset();  // a translator removes itself as it goes

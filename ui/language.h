@@ -27,7 +27,8 @@ QString ChooseLanguage(const QString& chosen, const QLocale& system);
 
 // Makes the application speak `code`: the program's catalogue and Qt's own
 // for its dialogs and standard buttons, both compiled into the program, are
-// installed; English installs none. Call after the QApplication exists and
+// installed, and the campaign core's texts are translated through them
+// (player_text.h); English installs none. Call after the QApplication exists and
 // before the first window is built; a second call replaces the first.
 void UseLanguage(const QString& code);
 

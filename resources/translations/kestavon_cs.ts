@@ -90,6 +90,18 @@
         <source>Kestavon has no option %1; kestavon --help lists its options.</source>
         <translation>Kestavon nemá volbu %1; seznam voleb vypíše kestavon --help.</translation>
     </message>
+    <message>
+        <source>or</source>
+        <translation>nebo</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 a %2</translation>
+    </message>
 </context>
 <context>
     <name>DocumentOpener</name>
@@ -801,6 +813,50 @@
     <message>
         <source>not a file</source>
         <translation>není soubor</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 až %2</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>thajská</translation>
+    </message>
+    <message>
+        <source>Central European</source>
+        <translation>středoevropská</translation>
+    </message>
+    <message>
+        <source>Cyrillic</source>
+        <translation>cyrilická</translation>
+    </message>
+    <message>
+        <source>Western European</source>
+        <translation>západoevropská</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>řecká</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>turecká</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>hebrejská</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>arabská</translation>
+    </message>
+    <message>
+        <source>Baltic</source>
+        <translation>baltská</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>vietnamská</translation>
     </message>
 </context>
 </TS>

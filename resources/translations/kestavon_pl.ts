@@ -90,6 +90,18 @@
         <source>Kestavon has no option %1; kestavon --help lists its options.</source>
         <translation>Kestavon nie ma opcji %1; listę opcji pokazuje kestavon --help.</translation>
     </message>
+    <message>
+        <source>or</source>
+        <translation>lub</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>i</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 i %2</translation>
+    </message>
 </context>
 <context>
     <name>DocumentOpener</name>
@@ -801,6 +813,50 @@
     <message>
         <source>not a file</source>
         <translation>nie jest plikiem</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>od %1 do %2</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>tajska</translation>
+    </message>
+    <message>
+        <source>Central European</source>
+        <translation>środkowoeuropejska</translation>
+    </message>
+    <message>
+        <source>Cyrillic</source>
+        <translation>cyrylicka</translation>
+    </message>
+    <message>
+        <source>Western European</source>
+        <translation>zachodnioeuropejska</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>grecka</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>turecka</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>hebrajska</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>arabska</translation>
+    </message>
+    <message>
+        <source>Baltic</source>
+        <translation>bałtycka</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>wietnamska</translation>
     </message>
 </context>
 </TS>

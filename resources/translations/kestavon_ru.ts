@@ -89,6 +89,18 @@
         <source>Kestavon has no option %1; kestavon --help lists its options.</source>
         <translation>У Kestavon нет параметра %1; список параметров выводит kestavon --help.</translation>
     </message>
+    <message>
+        <source>or</source>
+        <translation>или</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>и</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 и %2</translation>
+    </message>
 </context>
 <context>
     <name>DocumentOpener</name>
@@ -800,6 +812,50 @@
     <message>
         <source>not a file</source>
         <translation>не файл</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>с %1 по %2</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>тайская</translation>
+    </message>
+    <message>
+        <source>Central European</source>
+        <translation>центральноевропейская</translation>
+    </message>
+    <message>
+        <source>Cyrillic</source>
+        <translation>кириллическая</translation>
+    </message>
+    <message>
+        <source>Western European</source>
+        <translation>западноевропейская</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>греческая</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>турецкая</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>еврейская</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>арабская</translation>
+    </message>
+    <message>
+        <source>Baltic</source>
+        <translation>балтийская</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>вьетнамская</translation>
     </message>
 </context>
 </TS>

@@ -313,7 +313,12 @@ void TestCommandLine::programRefusesBeforeItStarts_data() {
         << QString::fromUtf8("Kestavon nie ma opcji --codepage=1251; listę opcji pokazuje kestavon --help.\n");
     QTest::newRow("an unknown language in German, by the locale")
         << "de_DE.UTF-8" << QStringList{"--language", "fr"} << 1 << QString()
-        << QString::fromUtf8("Kestavon hat keine Übersetzung in „fr“. Seine Fenster sprechen die Sprachen ");
+        << QString::fromUtf8("Kestavon hat keine Übersetzung in „fr“. Seine Fenster sprechen die Sprachen "
+                             "en, ru, pl, cs und de.\n");
+    QTest::newRow("a code page refused in Czech, by the locale")
+        << "cs_CZ.UTF-8" << QStringList{"--code-page", "437"} << 1 << QString()
+        << QString::fromUtf8("Kestavon neumí zapisovat v kódové stránce 437. Kestavon zapisuje v kódových "
+                             "stránkách 874 a 1250 až 1258.\n");
     QTest::newRow("a French locale: English")
         << "fr_FR.UTF-8" << QStringList{"--help"} << 0
         << "Usage: kestavon [--language CODE] [--code-page NUMBER] [CAMPAIGN.cmg]\n" << QString();
