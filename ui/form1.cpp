@@ -398,15 +398,14 @@ void Form1::ChooseCampaign() {
     if (!changes_->MayDiscard(services_)) {
         return;
     }
-    QString folder = places_.ChooserFolder(ChooserPlace::OpenCampaign);
+    QString folder = places_.OpenCampaignFolder();
     if (folder.isEmpty()) {
         folder = QString::fromStdString(
             CampaignsFolder(services_.ApplicationFolder()).make_preferred().u8string());
     }
     const QString path = chooser_(Translated(kOpenCaption), folder, Translated(kCampaignFilter));
     if (!path.isEmpty()) {
-        places_.SetChooserFolder(ChooserPlace::OpenCampaign,
-                                 QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
+        places_.SetOpenCampaignFolder(QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
         OpenCampaign(path);
     }
 }

@@ -29,14 +29,6 @@ constexpr Setting kSettings[] = {
     {kRecent, QMetaType::QStringList},          // default: none
 };
 
-const char* KeyOf(ChooserPlace chooser) {
-    switch (chooser) {
-    case ChooserPlace::OpenCampaign:
-        break;
-    }
-    return kOpenCampaignFolder;
-}
-
 // A place read back must be an absolute path: anything else in a damaged
 // file is left out rather than shown to the player.
 bool IsPlace(const QString& path) { return !path.isEmpty() && QDir::isAbsolutePath(path); }
@@ -85,13 +77,11 @@ QString RememberedPlaces::MissionsFolder() const {
 
 void RememberedPlaces::SetMissionsFolder(const QString& folder) { Set(kMissionsFolder, folder); }
 
-QString RememberedPlaces::ChooserFolder(ChooserPlace chooser) const {
-    return values_.value(QString::fromLatin1(KeyOf(chooser))).toString();
+QString RememberedPlaces::OpenCampaignFolder() const {
+    return values_.value(QString::fromLatin1(kOpenCampaignFolder)).toString();
 }
 
-void RememberedPlaces::SetChooserFolder(ChooserPlace chooser, const QString& folder) {
-    Set(KeyOf(chooser), folder);
-}
+void RememberedPlaces::SetOpenCampaignFolder(const QString& folder) { Set(kOpenCampaignFolder, folder); }
 
 QStringList RememberedPlaces::RecentCampaigns() const {
     return values_.value(QString::fromLatin1(kRecent)).toStringList();

@@ -17,9 +17,6 @@
 
 namespace kestavon {
 
-// The file choosers whose last folder is kept.
-enum class ChooserPlace { OpenCampaign };
-
 inline constexpr int kRecentCampaigns = 8;
 
 class RememberedPlaces {
@@ -35,9 +32,10 @@ public:
     QString MissionsFolder() const;
     void SetMissionsFolder(const QString& folder);  // empty: forget it
 
-    // Empty when the chooser has not been used yet.
-    QString ChooserFolder(ChooserPlace chooser) const;
-    void SetChooserFolder(ChooserPlace chooser, const QString& folder);
+    // The folder Open Campaign's chooser last picked from; empty when it
+    // has not been used yet.
+    QString OpenCampaignFolder() const;
+    void SetOpenCampaignFolder(const QString& folder);
 
     // The campaign files last opened or written, newest first, at most
     // kRecentCampaigns, each once.

@@ -36,7 +36,7 @@ using testing::RecordingServices;
 using testing::TemporaryFolder;
 using testing::WriteBytes;
 
-using Box = std::pair<std::string, MessageStyle>;
+using Box = testing::RecordedBox;
 
 const Box kNoName{"You must enter a campaign name!", MessageStyle::Warning};
 const Box kNoAllegiance{"You must enter an allegiance code!", MessageStyle::Warning};

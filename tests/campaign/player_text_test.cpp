@@ -29,7 +29,7 @@ using testing::RecordingServices;
 using testing::TemporaryFolder;
 using testing::WriteBytes;
 
-using Box = std::pair<std::string, MessageStyle>;
+using Box = testing::RecordedBox;
 
 struct FilledCase {
     const char* name;
