@@ -354,7 +354,7 @@
     </message>
     <message>
         <source>Next Campaign:</source>
-        <translation>Kolejna kampania:</translation>
+        <translation>Ciąg dalszy:</translation>
     </message>
     <message>
         <source>Allegiance:</source>
@@ -460,7 +460,7 @@
     </message>
     <message>
         <source>Next Campaign:</source>
-        <translation>Kolejna kampania:</translation>
+        <translation>Ciąg dalszy:</translation>
     </message>
     <message>
         <source>next campaign</source>

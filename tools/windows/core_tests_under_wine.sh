@@ -24,17 +24,7 @@ source "$here/qt_location.sh"
 source "$here/configure_for_windows.sh"
 source "$here/wine_prefix.sh"
 
-# Wine takes the Windows code page from the locale's language and country,
-# and names files on Linux in the locale's character set: a locale the
-# system lacks leaves it with ASCII names, and a campaign named "München"
-# then cannot be stored.
-if ! locale -a | grep -qx 'pl_PL.utf8'; then
-  if [ "$(id -u)" -ne 0 ]; then
-    echo "The Polish locale pl_PL.UTF-8 is missing; as root run: localedef -i pl_PL -f UTF-8 pl_PL.UTF-8" >&2
-    exit 1
-  fi
-  localedef -i pl_PL -f UTF-8 pl_PL.UTF-8
-fi
+require_polish_locale
 
 started=$SECONDS
 gtest_prefix=$windows_gtest_prefix

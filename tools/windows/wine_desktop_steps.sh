@@ -14,6 +14,12 @@
 #                                  going to LOG; the desktop's process,
 #                                  wine_desktop_pid, ends once every program
 #                                  in the desktop has ended
+#   copy_message_box_text          copies the text of the message box that
+#                                  has the keyboard as Windows does, with
+#                                  Ctrl+C (its title, text and buttons
+#                                  between dashed lines), and prints it from
+#                                  the X clipboard, where Wine puts it, with
+#                                  its lines joined by blanks
 #   close_about_box                presses the about box's OK with the space
 #                                  bar (OK holds the focus and is not the
 #                                  box's default button, so Return would not
@@ -138,11 +144,29 @@ dismiss_message_box() {
 }
 
 open_about_box() {
-  xdotool key alt+a i
+  # shellcheck disable=SC2086
+  xdotool key ${1:-alt+a i}
   wait_for_active_title_bar 150 is_about_box_title_bar || {
     echo "the about box did not take the keyboard" >&2
     return 1
   }
+}
+
+copy_message_box_text() {
+  local text _
+  # The clipboard is emptied first, so that the text read is the box's.
+  xclip -selection clipboard -i </dev/null >/dev/null 2>&1
+  xdotool key ctrl+c
+  for _ in $(seq 50); do
+    text=$(xclip -o -selection clipboard 2>/dev/null | tr -d '\r' | tr '\n' ' ') || true
+    if [ -n "$text" ]; then
+      printf '%s\n' "$text"
+      return 0
+    fi
+    sleep 0.1
+  done
+  echo "the message box's text did not reach the clipboard" >&2
+  return 1
 }
 
 close_about_box() {
