@@ -13,11 +13,12 @@
 #   wait_for_message_box          waits until a message box has the keyboard
 #   dismiss_message_box           presses Return, the message box's OK, and
 #                                 waits until the box has closed
-#   open_about_box [KEYS]         picks About › Program Information with the
-#                                 keys of the menus' letters (alt+a i; those
-#                                 of the language the window speaks) and
-#                                 waits until the about box has the keyboard
-#   exit_from_menu [KEYS]         picks Main › Exit (alt+m e)
+#   open_about_box                picks About › Program Information and waits
+#                                 until the about box of the English window
+#                                 has the keyboard
+#   exit_from_menu [KEYS]         picks Main › Exit with the keys of the
+#                                 menus' letters (alt+m e; those of the
+#                                 language the window speaks)
 #
 # The windows are found here as X windows that the window manager gives the
 # keyboard. tools/windows/wine_desktop_steps.sh, sourced after this file,
@@ -121,8 +122,7 @@ dismiss_message_box() {
 }
 
 open_about_box() {
-  # shellcheck disable=SC2086
-  xdotool key ${1:-alt+a i}
+  xdotool key alt+a i
   local box
   box=$(wait_for_window "About Kestavon\.\.\.") || return 1
   activate_window "$box"

@@ -6,7 +6,9 @@
 # Wine draws in the active title colour, and the main window's client area
 # lies at the bottom of its frame, as large as its table says. This file
 # gives the steps of player_steps.sh that find windows their Wine desktop
-# form, and adds:
+# form, where open_about_box [KEYS] also takes the keys of the menus' letters
+# of the language the window speaks (alt+a i by default), since it knows the
+# about box by its width rather than its title; and it adds:
 #
 #   start_wine_desktop FOLDER LOG  starts a 1024 x 768 virtual screen with a
 #                                  German keyboard and on it Wine's desktop
