@@ -59,12 +59,15 @@ public:
     void Release();
 
     bool held() const { return held_; }
+    // Whether the file was there when the cycle started (read into `bytes`).
+    bool found() const { return found_; }
 
 private:
     std::filesystem::path file_;       // the file itself, links followed
     std::filesystem::path temporary_;  // its temporary file, held while held_
     std::intptr_t handle_ = -1;        // the temporary file's descriptor or handle
     bool held_ = false;
+    bool found_ = false;
 };
 
 }  // namespace kestavon

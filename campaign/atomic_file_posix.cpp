@@ -178,6 +178,7 @@ ProfileWriteOutcome FileUpdate::Open(const std::filesystem::path& path, std::chr
                                      std::string& bytes) {
     Release();
     bytes.clear();
+    found_ = false;
     file_ = path;
     if (const int error = FollowLinks(file_)) return ProfileWriteOutcome::Of(ProfileWriteStatus::CannotRead, error, path);
     struct stat info {};
@@ -223,6 +224,7 @@ ProfileWriteOutcome FileUpdate::Open(const std::filesystem::path& path, std::chr
     }
 
     int error = ReadWholeFile(file_, bytes);
+    found_ = error == 0;
     if (error == ENOENT) error = 0;
     if (error != 0) {
         Release();

@@ -219,6 +219,7 @@ ProfileWriteOutcome FileUpdate::Open(const std::filesystem::path& path, std::chr
                                      std::string& bytes) {
     Release();
     bytes.clear();
+    found_ = false;
     file_ = path;
     if (const int error = FollowLinks(file_)) {
         return ProfileWriteOutcome::Of(ProfileWriteStatus::CannotRead, error, path);
@@ -282,6 +283,7 @@ ProfileWriteOutcome FileUpdate::Open(const std::filesystem::path& path, std::chr
         std::this_thread::sleep_for(kLockPoll);
         error = ReadWholeFile(file_, bytes);
     }
+    found_ = error == 0;
     if (error == ENOENT) error = 0;
     if (error != 0) {
         Release();

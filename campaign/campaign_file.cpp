@@ -2,6 +2,7 @@
 
 #include "codepage.h"
 #include "kestavon_version.h"
+#include "profile_text.h"
 
 #include <algorithm>
 #include <array>
@@ -118,15 +119,22 @@ std::vector<CloseValue> CloseValues(const std::vector<CampaignLine>& lines, Text
     return close;
 }
 
+// The text to start from is taken up only when the lines are set, so that
+// until then the file's own text is there to be asked about.
 CampaignFileWrite::CampaignFileWrite(const std::filesystem::path& path,
                                      std::optional<std::string> start_from)
-    : path_(path), file_(path) {
-    if (start_from) file_.StartFrom(std::move(*start_from));
-}
+    : path_(path),
+      file_(path),
+      start_from_(std::move(start_from)),
+      encoding_(start_from_ ? EncodingOf(*start_from_) : file_.encoding()) {}
 
 CampaignWriteOutcome CampaignFileWrite::Store(const CampaignEntry& entry) {
     // Why the file cannot be written comes before what it could not hold.
     if (!file_.opened().stored()) return {file_.opened()};
+    if (start_from_) {
+        file_.StartFrom(std::move(*start_from_));
+        start_from_.reset();
+    }
     const std::vector<CampaignLine> lines = CampaignFileLines(entry);
     if (std::optional<CampaignWriteOutcome> refused = UnstorableValue(lines, file_.encoding())) {
         refused->write.path = path_;

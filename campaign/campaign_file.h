@@ -64,17 +64,18 @@ std::vector<CloseValue> CloseValues(const std::vector<CampaignLine>& lines, Text
 // A campaign file held for one write: opened when made, which holds it
 // against every other writer until the write is stored or dropped (see
 // ProfileFile), so that what is asked meanwhile is asked of the file as it
-// is. The 81 lines are set one key each, in order, and stored in one atomic
-// replacement of the file; it is stored only when every key is, and on any
-// failure, a refused value included, the file stays as it was. A value with
-// a character that the file's encoding cannot store, not even as a close
-// one, is refused before any key is set. A key whose line already reads as
-// its value keeps its line byte for byte.
+// is, read once. The 81 lines are set one key each, in order, and stored in
+// one atomic replacement of the file; it is stored only when every key is,
+// and on any failure, a refused value included, the file stays as it was. A
+// value with a character that the file's encoding cannot store, not even as
+// a close one, is refused before any key is set. A key whose line already
+// reads as its value keeps its line byte for byte.
 class CampaignFileWrite {
 public:
     // With `start_from`, the whole text of another campaign file (the one the
     // campaign was opened from), the file is written from that text instead
-    // of its own: its comments, other sections and line endings come along.
+    // of its own: its comments, other sections, line endings and encoding
+    // come along.
     explicit CampaignFileWrite(const std::filesystem::path& path,
                                std::optional<std::string> start_from = std::nullopt);
 
@@ -83,13 +84,24 @@ public:
     const ProfileWriteOutcome& opened() const { return file_.opened(); }
 
     // The encoding the file's text is stored in.
-    TextEncoding encoding() const { return file_.encoding(); }
+    TextEncoding encoding() const { return encoding_; }
+
+    // The fingerprint (fingerprint.h) of the file as found when it was
+    // opened; nothing when no file was there.
+    std::optional<std::uint64_t> found() const { return file_.found(); }
+    // The file's bytes as found when it was opened, before Store.
+    std::string FoundText() const { return file_.Text(); }
 
     CampaignWriteOutcome Store(const CampaignEntry& entry);
+
+    // The fingerprint of the bytes Store left in the file.
+    std::uint64_t stored() const { return file_.saved(); }
 
 private:
     std::filesystem::path path_;
     ProfileFile file_;
+    std::optional<std::string> start_from_;
+    TextEncoding encoding_;
 };
 
 // One campaign file opened, written and stored.

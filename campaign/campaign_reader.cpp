@@ -2,11 +2,13 @@
 
 #include "campaign_file.h"
 #include "failure_reason.h"
+#include "fingerprint.h"
 #include "player_text.h"
 
 #include <cctype>
 #include <cerrno>
 #include <set>
+#include <utility>
 
 namespace kestavon {
 namespace {
@@ -30,12 +32,22 @@ std::string SaveAsOf(const std::filesystem::path& path) {
 }  // namespace
 
 CampaignReadOutcome ReadCampaignFile(const std::filesystem::path& path) {
-    CampaignReadOutcome outcome;
-    ProfileReader file(path);
-    outcome.file = file.status();
-    outcome.error = file.error();
-    if (outcome.file != ProfileReadStatus::Read) return outcome;
+    std::string bytes;
+    std::error_code error;
+    const ProfileReadStatus status = ReadProfileFile(path, bytes, error);
+    if (status != ProfileReadStatus::Read) {
+        CampaignReadOutcome outcome;
+        outcome.file = status;
+        outcome.error = error;
+        return outcome;
+    }
+    return ReadCampaignText(path, std::move(bytes));
+}
 
+CampaignReadOutcome ReadCampaignText(const std::filesystem::path& path, std::string bytes) {
+    CampaignReadOutcome outcome;
+    outcome.fingerprint = Fingerprint(bytes);
+    ProfileReader file(std::move(bytes));
     CampaignEntry& entry = outcome.entry;
     // A text comes from the first line written from it (the allegiance from
     // `allegiance`, not `side`); a list takes the non-empty items in order.

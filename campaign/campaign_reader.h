@@ -4,6 +4,7 @@
 #include "campaign_entry.h"
 #include "profile_reader.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -15,6 +16,7 @@ struct CampaignReadOutcome {
     std::error_code error;        // the system's error behind CannotRead and NotAFile
     bool holds_campaign = false;  // at least one of the campaign file's keys is there
     CampaignEntry entry;
+    std::uint64_t fingerprint = 0;  // of the bytes the entry was read from (fingerprint.h)
 
     bool read() const { return file == ProfileReadStatus::Read && holds_campaign; }
 };
@@ -27,6 +29,9 @@ struct CampaignReadOutcome {
 // names in order; the file name without ".cmg" is the Save As text. Values
 // are taken whole, however long.
 CampaignReadOutcome ReadCampaignFile(const std::filesystem::path& path);
+
+// The same for the bytes of the file at `path`, read already.
+CampaignReadOutcome ReadCampaignText(const std::filesystem::path& path, std::string bytes);
 
 // Why `outcome` is no campaign to open, in words for the user, naming the
 // file: "The campaign file ... cannot be opened: ...".

@@ -1,29 +1,13 @@
 #include "mission_folder.h"
 
 #include "campaign_file.h"
-#include "letter_case.h"
+#include "file_identity.h"
 #include "player_text.h"
-#include "utf8.h"
 
 #include <algorithm>
 #include <utility>
 
 namespace kestavon {
-
-std::string FoldedFileName(std::string_view name) {
-    std::string folded;
-    folded.reserve(name.size());
-    for (std::size_t pos = 0; pos < name.size();) {
-        const std::size_t start = pos;
-        const char32_t cp = DecodeUtf8(name, pos);
-        if (cp == kMalformedUtf8) {
-            folded.append(name.substr(start, pos - start));
-        } else {
-            AppendUtf8(folded, FoldCase(cp));
-        }
-    }
-    return folded;
-}
 
 MissionFolderListing::MissionFolderListing(std::string folder, const std::vector<std::string>& names)
     : folder_(std::move(folder)) {

@@ -1,7 +1,6 @@
 // The mission files a missions folder holds, and which entries of a mission
 // list name none of them. The simulator looks a mission up by its file name
-// as Windows does, without regard to letter case, so names are compared
-// with their letters folded.
+// as Windows does, without regard to letter case (see file_identity.h).
 #pragma once
 
 #include <filesystem>
@@ -13,9 +12,6 @@
 #include <vector>
 
 namespace kestavon {
-
-// `name` (UTF-8) with every upper-case letter made lower-case (letter_case.h).
-std::string FoldedFileName(std::string_view name);
 
 class MissionFolderListing {
 public:

@@ -46,6 +46,8 @@ public:
 
     // The text with this run's changes.
     std::string Text() const;
+    // The text as it was given, without them.
+    std::string_view Original() const { return text_; }
 
 private:
     // Names of lines in the order they stand, each known by an id that

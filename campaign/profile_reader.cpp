@@ -30,6 +30,10 @@ ProfileReader::ProfileReader(const std::filesystem::path& path) {
     text_.emplace(std::move(bytes), encoding_);
 }
 
+ProfileReader::ProfileReader(std::string bytes) : encoding_(EncodingOf(bytes)) {
+    text_.emplace(std::move(bytes), encoding_);
+}
+
 std::optional<std::string> ProfileReader::Value(std::string_view section, std::string_view key) {
     const std::optional<std::string_view> value =
         text_->Value(FromUtf8(section, encoding_), FromUtf8(key, encoding_));

@@ -37,6 +37,8 @@ ProfileReadStatus ReadProfileFile(const std::filesystem::path& path, std::string
 class ProfileReader {
 public:
     explicit ProfileReader(const std::filesystem::path& path);
+    // The file's bytes, read already (see ReadProfileFile).
+    explicit ProfileReader(std::string bytes);
 
     ProfileReadStatus status() const { return status_; }
     // The system's error behind CannotRead and NotAFile.

@@ -1,5 +1,6 @@
 #include "profile_writer.h"
 
+#include "fingerprint.h"
 #include "profile_text.h"
 
 #include <string>
@@ -46,6 +47,8 @@ void ProfileFile::Open() {
         }
     }
     if (!opened_.stored()) bytes.clear();
+    found_file_ = opened_.stored() && update_.found();
+    found_elsewhere_.reset();
     encoding_ = EncodingOf(bytes);
     text_.emplace(std::move(bytes), encoding_);
     started_elsewhere_ = false;
@@ -54,6 +57,7 @@ void ProfileFile::Open() {
 void ProfileFile::StartFrom(std::string text) {
     if (!update_.held() && opened_.stored()) Open();
     if (!opened_.stored()) return;
+    if (found_file_ && !started_elsewhere_) found_elsewhere_ = Fingerprint(text_->Original());
     encoding_ = EncodingOf(text);
     text_.emplace(std::move(text), encoding_);
     started_elsewhere_ = true;
@@ -111,6 +115,16 @@ ProfileWriteOutcome ProfileFile::Save() {
     if (outcome.stored()) text_.emplace(std::move(bytes), encoding_);
     return outcome;
 }
+
+// Both are taken only when asked for, from the text the run holds: a plain
+// write pays nothing for them.
+std::optional<std::uint64_t> ProfileFile::found() const {
+    if (!found_file_) return std::nullopt;
+    if (found_elsewhere_) return found_elsewhere_;
+    return Fingerprint(text_->Original());
+}
+
+std::uint64_t ProfileFile::saved() const { return Fingerprint(text_->Original()); }
 
 ProfileWriteOutcome SetProfileString(std::string_view section, std::string_view key,
                                      std::string_view value, const std::filesystem::path& path) {

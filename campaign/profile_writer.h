@@ -65,6 +65,16 @@ public:
     // The encoding the file's text is stored in.
     TextEncoding encoding() const { return encoding_; }
 
+    // The fingerprint (fingerprint.h) of the file's bytes as this run found
+    // them under its hold, until Save; nothing when no file was there.
+    std::optional<std::uint64_t> found() const;
+    // The fingerprint of the bytes the last Save left in the file.
+    std::uint64_t saved() const;
+
+    // The text as it now stands, with the run's changes: before the first
+    // Set, the file's bytes as found.
+    std::string Text() const { return text_->Text(); }
+
 private:
     void Open();
     bool ReadsAlike(std::string_view section, std::string_view key, std::string_view value);
@@ -76,6 +86,9 @@ private:
     TextEncoding encoding_ = TextEncoding::SystemCodePage;
     std::optional<ProfileIndex> text_;  // the file as read, with the run's changes
     bool started_elsewhere_ = false;    // text_ did not come from the file
+    bool found_file_ = false;  // a file was there when the run was opened
+    // The fingerprint of the file found, once text_ holds another text.
+    std::optional<std::uint64_t> found_elsewhere_;
 };
 
 // One key set and stored on its own.

@@ -1,6 +1,12 @@
 #!/usr/bin/env bash
-# Configures and builds the project in build/ with everything it needs;
-# the arguments are the targets (all when none are given).
+# Configures and builds the project with everything it needs; the arguments
+# are the targets (all when none are given).
+#
+#   tools/build.sh [TARGET...]               in build/
+#   tools/build.sh --sanitized [TARGET...]   in build-sanitized/, with
+#                                            AddressSanitizer and
+#                                            UndefinedBehaviorSanitizer, and
+#                                            without the benchmarks
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 
@@ -11,7 +17,16 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
   qt6-translations-l10n libfontconfig-dev fonts-wine \
   libgtest-dev libbenchmark-dev libxcb1-dev
 
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+build="$root/build"
+settings=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+if [ "${1:-}" = --sanitized ]; then
+  shift
+  build="$root/build-sanitized"
+  sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+  settings+=(-DKESTAVON_BUILD_BENCHMARKS=OFF "-DCMAKE_CXX_FLAGS=$sanitizers"
+             "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined")
+fi
+cmake -S "$root" -B "$build" "${settings[@]}" >/dev/null
 targets=()
 for target in "$@"; do targets+=(--target "$target"); done
-cmake --build "$root/build" --parallel "$(nproc)" "${targets[@]}"
+cmake --build "$build" --parallel "$(nproc)" "${targets[@]}"

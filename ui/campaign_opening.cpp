@@ -120,20 +120,21 @@ private:
 
 }  // namespace
 
-bool OpenCampaignFile(const BoundFields& fields, const QString& path, ToolkitServices& services) {
+std::optional<KnownCampaign> OpenCampaignFile(const BoundFields& fields, const QString& path,
+                                              ToolkitServices& services) {
     const QString shown = QDir::toNativeSeparators(path);
     const std::filesystem::path file = std::filesystem::u8path(shown.toStdString());
     const CampaignReadOutcome outcome = ReadCampaignFile(file);
     if (!outcome.read()) {
         services.ShowMessage(CampaignReadFailure(file, outcome), MessageStyle::Warning);
-        return false;
+        return std::nullopt;
     }
     Filler filler(shown);
     filler.Fill(fields, outcome.entry);
     for (const QString& warning : filler.Warnings()) {
         services.ShowMessage(warning.toStdString(), MessageStyle::Warning);
     }
-    return true;
+    return KnownCampaign{file, outcome.fingerprint};
 }
 
 }  // namespace kestavon

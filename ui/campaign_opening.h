@@ -5,7 +5,10 @@
 #pragma once
 
 #include "bound_fields.h"
+#include "known_campaign.h"
 #include "toolkit_services.h"
+
+#include <optional>
 
 class QString;
 
@@ -19,8 +22,9 @@ namespace kestavon {
 // (a list item: than the box it is typed into) is cut to the box's limit;
 // one warning names every value cut, by its field's label, as it stood in
 // the file. A skill that the Skill box does not offer leaves no skill
-// chosen, with a warning. True when the file was read and the controls
-// filled.
-bool OpenCampaignFile(const BoundFields& fields, const QString& path, ToolkitServices& services);
+// chosen, with a warning. Gives the file, known by the very bytes the
+// controls were filled from, when it was read and the controls filled.
+std::optional<KnownCampaign> OpenCampaignFile(const BoundFields& fields, const QString& path,
+                                              ToolkitServices& services);
 
 }  // namespace kestavon

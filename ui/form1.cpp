@@ -314,9 +314,11 @@ void Form1::Run(Form1Command command) {
         ChooseCampaign();
         break;
     case Form1Command::GenerateCampaign:
-        if (GenerateCampaign(ReadEntry(), services_, held_, missions_->listing())) {
+        if (std::optional<KnownCampaign> written =
+                GenerateCampaign(ReadEntry(), services_, campaign_, missions_->listing())) {
+            campaign_ = std::move(written);
             changes_->Clear();
-            RememberCampaign(QString::fromStdString(held_->path.u8string()));
+            RememberCampaign(QString::fromStdString(campaign_->path.u8string()));
         }
         break;
     case Form1Command::AddMissionFiles:
@@ -354,11 +356,12 @@ void Form1::SwitchPanels(const PanelSwitchSpec& press, QWidget* show_button,
 }
 
 bool Form1::OpenCampaign(const QString& path) {
-    if (!OpenCampaignFile(fields_, path, services_)) {
+    std::optional<KnownCampaign> opened = OpenCampaignFile(fields_, path, services_);
+    if (!opened) {
         return false;
     }
+    campaign_ = std::move(opened);
     changes_->Clear();
-    held_ = HoldCampaignFile(std::filesystem::u8path(QDir::toNativeSeparators(path).toStdString()));
     RememberCampaign(path);
     return true;
 }

@@ -14,8 +14,8 @@
 #include "campaign_entry.h"
 #include "document_opener.h"
 #include "file_chooser.h"
-#include "held_campaign.h"
 #include "form1_commands.h"
+#include "known_campaign.h"
 #include "remembered_places.h"
 #include "toolkit_services.h"
 
@@ -105,7 +105,7 @@ private:
     QPointer<Form2> about_box_;
     UnwrittenChanges* changes_ = nullptr;
     // The campaign file the window was last filled from or written to.
-    std::optional<HeldCampaign> held_;
+    std::optional<KnownCampaign> campaign_;
 };
 
 }  // namespace kestavon

@@ -4,16 +4,19 @@
 // English.
 #pragma once
 
+#include "translated_languages.h"
+
 #include <QLocale>
 #include <QString>
 
 namespace kestavon {
 
-// The languages the program speaks, by their ISO 639-1 codes, English first.
-inline constexpr const char* kLanguages[] = {"en", "ru", "pl", "cs", "de"};
-
 // The language of the program's own texts.
 inline constexpr char kSourceLanguage[] = "en";
+
+// The languages the program speaks, by their ISO 639-1 codes, English first;
+// the translations are those the build compiles in (ui/CMakeLists.txt).
+inline constexpr const char* kLanguages[] = {kSourceLanguage, KESTAVON_TRANSLATED_LANGUAGES};
 
 bool IsOfferedLanguage(const QString& code);
 

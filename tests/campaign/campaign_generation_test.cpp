@@ -1,7 +1,9 @@
 // The boxes the Generate Campaign command shows, in order, and the file.
 #include "campaign_generation.h"
 
+#include "campaign_file.h"
 #include "campaign_reader.h"
+#include "fingerprint.h"
 
 #include "code_page_scope.h"
 #include "recording_services.h"
@@ -11,8 +13,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <future>
 #include <ostream>
 #include <optional>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -37,6 +41,11 @@ using testing::TemporaryFolder;
 using testing::WriteBytes;
 
 using Box = testing::RecordedBox;
+
+// The campaign file at `path` as a window knows it once filled from it.
+KnownCampaign Opened(const std::filesystem::path& path) {
+    return KnownCampaign{path, ReadCampaignFile(path).fingerprint};
+}
 
 const Box kNoName{"You must enter a campaign name!", MessageStyle::Warning};
 const Box kNoAllegiance{"You must enter an allegiance code!", MessageStyle::Warning};
@@ -72,15 +81,19 @@ protected:
     std::vector<Box> Run(const CampaignEntry& entry) {
         RecordingServices services(app_.path().string());
         services.answer = answer_;
-        written_ = GenerateCampaign(entry, services, held_);
+        services.while_asking = while_asking_;
+        const std::optional<KnownCampaign> written = GenerateCampaign(entry, services, known_);
+        written_ = written.has_value();
+        if (written) known_ = written;  // as the window keeps it
         questions_ = services.questions;
         return services.boxes;
     }
 
     bool written_ = false;  // what the last Run's command answered
     bool answer_ = true;    // how the next Run's questions are answered
+    std::function<void()> while_asking_;  // what happens while they are open
     std::vector<std::pair<std::string, std::string>> questions_;  // the last Run's
-    std::optional<HeldCampaign> held_;  // the window's campaign file, kept between runs
+    std::optional<KnownCampaign> known_;  // the window's campaign file, kept between runs
 
     TemporaryFolder app_;
     const std::filesystem::path campaigns_ = app_ / "Campaigns";
@@ -311,7 +324,7 @@ TEST_F(GenerateCampaignTest, DeviceNamesAreRefused) {
 
 TEST_F(GenerateCampaignTest, NamesThatOnlyLookLikeDevicesAreKept) {
     for (const std::string name : {"CONSOLE", "COM0", "COM10", "LPT", "xCON", "con_1", "NULL.x", "my.con"}) {
-        held_.reset();  // a new window each time
+        known_.reset();  // a new window each time
         CampaignEntry entry = FilledEntry();
         entry.save_as = name;
         EXPECT_EQ(Run(entry), std::vector<Box>{Located(campaigns_ / (name + ".cmg"))}) << name;
@@ -369,7 +382,7 @@ TEST_F(GenerateCampaignTest, MissionsNotInTheMissionsFolderAreListedAndTheFileWr
     entry.mission_files = {"here.mis", "gone1.mis", "HERE.MIS", "gone2.mis"};
     const MissionFolderListing listing("C:\\Sim\\Missions", {"Here.mis"});
     RecordingServices services(app_.path().string());
-    EXPECT_TRUE(GenerateCampaign(entry, services, held_, &listing));
+    EXPECT_TRUE(GenerateCampaign(entry, services, known_, &listing).has_value());
     const Box not_found{"These mission files are not in the missions folder C:\\Sim\\Missions, so the "
                         "simulator will not find them:\ngone1.mis\ngone2.mis",
                         MessageStyle::Warning};
@@ -381,7 +394,7 @@ TEST_F(GenerateCampaignTest, EveryMissionFoundGivesNoWarning) {
     entry.mission_files = {"a.mis", "A.MIS"};
     const MissionFolderListing listing("M", {"a.mis"});
     RecordingServices services(app_.path().string());
-    EXPECT_TRUE(GenerateCampaign(entry, services, held_, &listing));
+    EXPECT_TRUE(GenerateCampaign(entry, services, known_, &listing).has_value());
     EXPECT_EQ(services.boxes, std::vector<Box>{Located(campaigns_ / "bob.cmg")});
 }
 
@@ -537,6 +550,15 @@ const StandingCase kStandingCases[] = {
      },
      "The campaign file FILE has been changed by another program since Kestavon opened or wrote it. "
      "Replace it with the campaign in this window?"},
+    {"OwnCampaignChangedKeepingItsLength",
+     [](const auto& bob, auto generate) {
+         generate();
+         std::string text = ReadBytes(bob);
+         text.replace(text.find("name=Ace"), 8, "name=Axe");
+         WriteBytes(bob, text);
+     },
+     "The campaign file FILE has been changed by another program since Kestavon opened or wrote it. "
+     "Replace it with the campaign in this window?"},
 };
 
 void PrintTo(const StandingCase& row, std::ostream* out) { *out << row.name; }
@@ -582,14 +604,125 @@ TEST_P(StandingTest, ReplaceWritesTheWindowsCampaign) {
 INSTANTIATE_TEST_SUITE_P(Cases, StandingTest, ::testing::ValuesIn(kStandingCases),
     [](const auto& row) { return std::string(row.param.name); });
 
+// The file written is known by the very bytes written, under the write's
+// hold: a second window that waits on the file and writes the moment the
+// first is done is another program's change, never the first window's own.
+TEST_F(GenerateCampaignTest, AWriterWaitingOnTheFileIsNotTakenForTheWindow) {
+    const auto bob = campaigns_ / "bob.cmg";
+    WriteBytes(bob, Fixture("empty.cmg"));  // another campaign: the first window asks
+    CampaignEntry other = FilledEntry();
+    other.owner = "Second window";
+    std::promise<void> waiting;
+    std::thread second;
+    while_asking_ = [&] {
+        // The first window holds the file while it asks; the second starts
+        // its write now and waits on it.
+        second = std::thread([&] {
+            waiting.set_value();
+            EXPECT_TRUE(StoreCampaignFile(other, bob).write.stored());
+        });
+        waiting.get_future().wait();
+    };
+    Run(FilledEntry());
+    EXPECT_TRUE(written_);
+    second.join();
+    ASSERT_NE(ReadBytes(bob).find("owner=Second window"), std::string::npos);
+
+    while_asking_ = nullptr;
+    answer_ = false;
+    Run(FilledEntry());
+    EXPECT_EQ(questions_, (std::vector<std::pair<std::string, std::string>>{
+                              {"The campaign file " + bob.u8string() +
+                                   " has been changed by another program since Kestavon opened or wrote "
+                                   "it. Replace it with the campaign in this window?",
+                               "Replace"}}));
+}
+
+TEST_F(GenerateCampaignTest, TheFileWrittenIsKnownByItsBytes) {
+    RecordingServices services(app_.path().string());
+    const std::optional<KnownCampaign> written = GenerateCampaign(FilledEntry(), services, std::nullopt);
+    ASSERT_TRUE(written.has_value());
+    EXPECT_EQ(written->path, campaigns_ / "bob.cmg");
+    EXPECT_EQ(written->fingerprint, Fingerprint(Fixture("filled.cmg")));
+    // Not written: nothing is known, whatever the window knew.
+    const KnownCampaign before{campaigns_ / "bob.cmg", 1};
+    CampaignEntry unnamed = FilledEntry();
+    unnamed.save_as.clear();
+    EXPECT_FALSE(GenerateCampaign(unnamed, services, before).has_value());
+}
+
+TEST_F(GenerateCampaignTest, TheWindowIsKnownByTheBytesItWasFilledFrom) {
+    const auto bob = campaigns_ / "bob.cmg";
+    WriteBytes(bob, Fixture("filled.cmg"));
+    const CampaignReadOutcome read = ReadCampaignFile(bob);
+    ASSERT_TRUE(read.read());
+    EXPECT_EQ(read.fingerprint, Fingerprint(Fixture("filled.cmg")));
+    EXPECT_NE(ReadCampaignText(bob, Fixture("empty.cmg")).fingerprint, read.fingerprint);
+}
+
+#ifndef _WIN32
+// A Save As name whose file is a link to a file not there yet: a new file,
+// written at the link's target without a question.
+TEST_F(GenerateCampaignTest, ALinkToAFileNotThereYetIsANewFile) {
+    TemporaryFolder elsewhere;
+    std::filesystem::create_symlink(elsewhere / "bob.cmg", campaigns_ / "bob.cmg");
+    EXPECT_EQ(Run(FilledEntry()), std::vector<Box>{Located(campaigns_ / "bob.cmg")});
+    EXPECT_TRUE(questions_.empty());
+    EXPECT_TRUE(std::filesystem::is_symlink(campaigns_ / "bob.cmg"));
+    EXPECT_EQ(ReadBytes(elsewhere / "bob.cmg"), Fixture("filled.cmg"));
+}
+#endif
+
+// Both questions in one run: the letters first (going back changes the
+// window), then whether to replace the file.
+TEST_F(GenerateCampaignTest, TheLettersAreAskedBeforeTheReplacing) {
+    WriteBytes(campaigns_ / "bob.cmg", Fixture("empty.cmg"));
+    CampaignEntry entry = FilledEntry();
+    entry.pilot_names = {"\u0141ukasz"};
+    Run(entry);
+    ASSERT_EQ(questions_.size(), 2u);
+    EXPECT_EQ(questions_[0].second, "Write");
+    EXPECT_EQ(questions_[1].second, "Replace");
+}
+
+// A line the simulator reads as the value written is left as it stands: an
+// empty next campaign, written as one blank, keeps a hand-written empty line.
+TEST_F(GenerateCampaignTest, AnEmptyNextCampaignLineIsLeftAsItStands) {
+    const auto bob = campaigns_ / "bob.cmg";
+    std::string text = Fixture("filled.cmg");
+    text.replace(text.find("next_campaign=bob2\r\n"), 20, "next_campaign=\r\n");
+    WriteBytes(bob, text);
+    known_ = Opened(bob);
+    CampaignEntry entry = FilledEntry();
+    entry.next_campaign.clear();
+    EXPECT_EQ(Run(entry), std::vector<Box>{Located(bob)});
+    EXPECT_EQ(ReadBytes(bob), text);
+}
+
+// A campaign in UTF-8 (it starts with the byte-order mark) opened from
+// another folder stays UTF-8 where it is copied to, whatever the code page.
+TEST_F(GenerateCampaignTest, AUtf8CampaignCopiedIntoPlaceStaysUtf8) {
+    TemporaryFolder downloads;
+    const auto source = downloads / "rene.cmg";
+    WriteBytes(source, "\xEF\xBB\xBF[Campaign Global Info]\r\nallegiance=1\r\n");
+    known_ = Opened(source);
+    CampaignEntry entry = FilledEntry();
+    entry.pilot_names = {"Ren\u00e9", kIvan};
+    Run(entry);
+    EXPECT_TRUE(written_);
+    const std::string text = ReadBytes(campaigns_ / "bob.cmg");
+    EXPECT_EQ(text.rfind("\xEF\xBB\xBF[Campaign Global Info]\r\n", 0), 0u);
+    EXPECT_NE(text.find("[Pilot.0]\r\nname=Ren\xC3\xA9\r\n"), std::string::npos);
+    EXPECT_NE(text.find("[Pilot.1]\r\nname=" + kIvan + "\r\n"), std::string::npos);
+}
+
 TEST_F(GenerateCampaignTest, NewFileAndOwnCampaignAskNothing) {
     Run(FilledEntry());
     EXPECT_TRUE(questions_.empty());
     Run(EmptyEntry());
     EXPECT_TRUE(questions_.empty());
     // Opened from the Campaigns folder and written back under its name.
-    held_.reset();
-    held_ = HoldCampaignFile(campaigns_ / "bob.cmg");
+    known_ = Opened(campaigns_ / "bob.cmg");
     EXPECT_EQ(Run(FilledEntry()), std::vector<Box>{Located(campaigns_ / "bob.cmg")});
     EXPECT_TRUE(questions_.empty());
     EXPECT_EQ(ReadBytes(campaigns_ / "bob.cmg"), Fixture("filled.cmg"));
@@ -613,7 +746,7 @@ TEST_F(GenerateCampaignTest, CampaignOpenedElsewhereIsCopiedWithItsOwnLines) {
     TemporaryFolder downloads;
     const auto source = downloads / "kursk.cmg";
     WriteBytes(source, kKursk);
-    held_ = HoldCampaignFile(source);
+    known_ = Opened(source);
     CampaignEntry entry = FilledEntry();
     entry.allegiance = "2";
     entry.save_as = "kursk";
@@ -646,7 +779,7 @@ TEST_F(GenerateCampaignTest, CopyOverAnotherCampaignAsksFirst) {
     TemporaryFolder downloads;
     const auto source = downloads / "bob.cmg";
     WriteBytes(source, kKursk);
-    held_ = HoldCampaignFile(source);
+    known_ = Opened(source);
     WriteBytes(campaigns_ / "bob.cmg", Fixture("filled.cmg"));
     answer_ = false;
     EXPECT_TRUE(Run(FilledEntry()).empty());
@@ -662,7 +795,7 @@ TEST_F(GenerateCampaignTest, OpenedFileGoneIsToldAndTheValuesAreWritten) {
     TemporaryFolder downloads;
     const auto source = downloads / "kursk.cmg";
     WriteBytes(source, kKursk);
-    held_ = HoldCampaignFile(source);
+    known_ = Opened(source);
     std::filesystem::remove(source);
     CampaignEntry entry = FilledEntry();
     entry.save_as = "kursk";
@@ -726,7 +859,7 @@ protected:
     CampaignEntry Open(const std::string& text) {
         const auto bob = campaigns_ / "bob.cmg";
         WriteBytes(bob, text);
-        held_ = HoldCampaignFile(bob);
+        known_ = Opened(bob);
         return ReadCampaignFile(bob).entry;
     }
 };

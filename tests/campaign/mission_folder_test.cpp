@@ -15,28 +15,6 @@ namespace {
 
 using testing::TemporaryFolder;
 
-struct FoldCase {
-    const char* name;
-    std::string given;
-    std::string folded;
-};
-
-class FoldedFileNameTest : public ::testing::TestWithParam<FoldCase> {};
-
-TEST_P(FoldedFileNameTest, LowersEveryUpperCaseLetter) {
-    EXPECT_EQ(FoldedFileName(GetParam().given), GetParam().folded);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FoldedFileNameTest,
-    ::testing::Values(
-        FoldCase{"Latin", "Mission_01.MIS", "mission_01.mis"},
-        FoldCase{"Polish", "\xC5\x81\xC3\x93" "D\xC5\xB9.mis", "\xC5\x82\xC3\xB3" "d\xC5\xBA.mis"},
-        FoldCase{"Russian", "\xD0\x9C\xD0\x98\xD0\xA1.mis", "\xD0\xBC\xD0\xB8\xD1\x81.mis"},
-        FoldCase{"German", "\xC3\x9C" "BUNG.MIS", "\xC3\xBC" "bung.mis"},
-        FoldCase{"MalformedByteKept", "A\xFF" "B", "a\xFF" "b"}),
-    [](const auto& row) { return std::string(row.param.name); });
-
 void Touch(const std::filesystem::path& file) { std::ofstream(file) << "x"; }
 
 TEST(MissionFolderListingTest, HoldsItsFilesInAnyLetterCaseAndNotItsFolders) {

@@ -92,13 +92,12 @@ protected:
 
     std::vector<Box> Run(const CampaignEntry& entry) {
         RecordingServices services(app_.path().string());
-        GenerateCampaign(entry, services, held_);
+        GenerateCampaign(entry, services, std::nullopt);
         questions_ = services.questions;
         return services.boxes;
     }
 
     std::vector<std::pair<std::string, std::string>> questions_;
-    std::optional<HeldCampaign> held_;
     TemporaryFolder app_;
     const std::filesystem::path campaigns_ = app_ / "Campaigns";
 };

@@ -6,6 +6,7 @@
 
 #include "toolkit_services.h"
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +27,7 @@ public:
 
     bool Confirm(const std::string& question, const std::string& action) override {
         questions.emplace_back(question, action);
+        if (while_asking) while_asking();
         return answer;
     }
 
@@ -34,6 +36,8 @@ public:
     std::vector<RecordedBox> boxes;
     std::vector<RecordedQuestion> questions;
     bool answer = true;  // to every question: its action, or Cancel
+    // What happens while a question is open, before it is answered.
+    std::function<void()> while_asking;
 
 private:
     std::string application_folder_;
