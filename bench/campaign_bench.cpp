@@ -5,6 +5,9 @@
 //   file, one carrying 10,000 and one carrying 100,000 foreign lines, and
 //   one of 8 MB of such lines; and one of 8 MB without a single line
 //   break against the one of 8 MB of lines;
+// - the whole Generate Campaign command onto the window's own campaign file
+//   (checks, the one read under the write's hold, the questions' answers,
+//   the write and its fingerprint) against the same floor;
 // - opening a 16 MB campaign file against reading its bytes.
 //
 // Run with repetitions, interleaved, so that a noisy machine weighs on both
@@ -12,7 +15,9 @@
 //   campaign_bench --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true
 #include "atomic_file.h"
 #include "campaign_file.h"
+#include "campaign_generation.h"
 #include "campaign_reader.h"
+#include "fingerprint.h"
 #include "profile_text.h"
 #include "sample_entries.h"
 
@@ -120,6 +125,37 @@ void BM_Generate(benchmark::State& state) {
     });
 }
 
+// Boxes that nobody sees: the command's only box here is its note.
+class SilentServices final : public kestavon::ToolkitServices {
+public:
+    explicit SilentServices(std::string folder) : folder_(std::move(folder)) {}
+    void ShowMessage(const std::string&, kestavon::MessageStyle) override {}
+    bool Confirm(const std::string&, const std::string&) override { return true; }
+    std::string ApplicationFolder() const override { return folder_; }
+
+private:
+    std::string folder_;
+};
+
+// The command as the player runs it, onto the campaign the window was filled
+// from: nothing is asked, the file is read once and written once.
+void BM_GenerateCommand(benchmark::State& state) {
+    const CampaignEntry entry = SampleEntry();
+    const std::string before = StartFile(static_cast<int>(state.range(0)));
+    const auto folder = BenchFolder("command");
+    std::filesystem::create_directory(folder / "Campaigns");
+    const auto path = kestavon::CampaignsFolder(folder.u8string()) / "bob.cmg";
+    const kestavon::KnownCampaign known{path, kestavon::Fingerprint(before)};
+    SilentServices services(folder.u8string());
+    for (auto _ : state) {
+        state.PauseTiming();
+        WriteBytes(path, before);
+        state.ResumeTiming();
+        if (!kestavon::GenerateCampaign(entry, services, known)) state.SkipWithError("nothing was written");
+    }
+    std::filesystem::remove_all(folder);
+}
+
 // The floor: the final file of a generation, stored by one atomic, flushed
 // replacement of the same starting file (held, read, written, flushed and
 // renamed over it), as a generation stores it.
@@ -192,6 +228,9 @@ public:
             {"Generation onto a file with 100,000 foreign lines", "BM_Generate/2", "BM_AtomicReplace/2"},
             {"Generation onto a file with 8 MB of foreign lines", "BM_Generate/3", "BM_AtomicReplace/3"},
             {"Generation onto 8 MB without a line break, over 8 MB of lines", "BM_Generate/4", "BM_Generate/3"},
+            {"The command onto an ordinary campaign file", "BM_GenerateCommand/0", "BM_AtomicReplace/0"},
+            {"The command onto a file with 10,000 foreign lines", "BM_GenerateCommand/1", "BM_AtomicReplace/1"},
+            {"The command onto a file with 100,000 foreign lines", "BM_GenerateCommand/2", "BM_AtomicReplace/2"},
             {"Opening a 16 MB campaign file", "BM_OpenLargestCampaignFile", "BM_ReadLargestCampaignFile"},
         };
         std::printf("\nEach task's time over its floor's:%40s wall    CPU\n", "");
@@ -212,6 +251,7 @@ private:
 
 BENCHMARK(BM_Generate)->DenseRange(kOrdinary, kNoLineBreak8MB)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AtomicReplace)->DenseRange(kOrdinary, kNoLineBreak8MB)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GenerateCommand)->DenseRange(kOrdinary, kLines100k)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenLargestCampaignFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadLargestCampaignFile)->Unit(benchmark::kMillisecond);
 

@@ -68,6 +68,8 @@ void TestCommandLine::reads_data() {
     QTest::newRow("a campaign") << QStringList{"kestavon", "bob.cmg"} << QStringList{"bob.cmg"} << 0;
     QTest::newRow("two campaigns") << QStringList{"kestavon", "a.cmg", "b.cmg"}
                                    << QStringList{"a.cmg", "b.cmg"} << 0;
+    // A lone dash is a file name, as a shell passes it.
+    QTest::newRow("a campaign named -") << QStringList{"kestavon", "-"} << QStringList{"-"} << 0;
 #ifndef Q_OS_WIN
     QTest::newRow("Russian") << QStringList{"kestavon", "--code-page", "1251"} << QStringList() << 1251;
     QTest::newRow("Polish, then a campaign")
@@ -126,6 +128,15 @@ void TestCommandLine::refuses_data() {
     QTest::newRow("an unknown option") << QStringList{"kestavon", "--codepage=1251"}
                                        << "Kestavon has no option --codepage=1251; kestavon --help "
                                           "lists its options.";
+    // Options that only begin like real ones are no options.
+    QTest::newRow("--languages") << QStringList{"kestavon", "--languages", "ru"}
+                                 << "Kestavon has no option --languages; kestavon --help lists its options.";
+    QTest::newRow("--code-pages") << QStringList{"kestavon", "--code-pages", "1251"}
+                                  << "Kestavon has no option --code-pages; kestavon --help lists its "
+                                     "options.";
+    QTest::newRow("--language-ru") << QStringList{"kestavon", "--language-ru"}
+                                   << "Kestavon has no option --language-ru; kestavon --help lists its "
+                                      "options.";
 }
 
 void TestCommandLine::refuses() {
