@@ -9,12 +9,12 @@
 #include "form1_controls.h"
 #include "form_controls.h"
 #include "form2.h"
-#include "language.h"
 #include "list_box.h"
 #include "list_editing.h"
 #include "menu_bar_key.h"
 #include "missions_folder.h"
 #include "panel_switching.h"
+#include "readme_viewer.h"
 #include "required_control.h"
 #include "row_height_delegate.h"
 #include "screen_centring.h"
@@ -55,10 +55,6 @@ namespace {
 
 // The window's own texts are English, marked for the translations and
 // translated in the Form1 context where they are shown.
-const char kReadmeFileName[] = "readme.doc";
-const char kTranslatedReadmeFileName[] = "readme_%1.doc";  // %1: the language's code
-const char kReadmeNote[] = QT_TRANSLATE_NOOP("Form1", "Please read the README thouroghly!");
-const char kReadmeCannotOpen[] = QT_TRANSLATE_NOOP("Form1", "The player's guide %1 cannot be opened: %2.");
 const char kOpenCaption[] = QT_TRANSLATE_NOOP("Form1", "Open Campaign");
 const char kCampaignFilter[] = QT_TRANSLATE_NOOP("Form1", "Campaign files (*.cmg)");
 
@@ -337,7 +333,7 @@ void Form1::Run(Form1Command command) {
         ShowProgramInformation();
         break;
     case Form1Command::ViewReadme:
-        ViewReadme();
+        ViewReadme(services_, opener_, *this);
         break;
     case Form1Command::OpenRecent:  // its menu holds the commands
     case Form1Command::None:
@@ -467,51 +463,6 @@ void Form1::ShowProgramInformation() {
     about_box_->show();
     about_box_->raise();
     about_box_->activateWindow();
-}
-
-// The program's own guide lies beside the executable and is opened from
-// there, wherever the program was started: in the program's language as
-// readme_<code>.doc (readme_ru.doc) when that file is there, otherwise the
-// English readme.doc. Only when there is no readme.doc beside the program is
-// one looked for in the working directory. Where it is in neither, or the
-// desktop cannot open it, a warning says which file and why.
-void Form1::ViewReadme() {
-    services_.ShowMessage(Translated(kReadmeNote).toStdString(), MessageStyle::Information);
-    const QString name = QString::fromLatin1(kReadmeFileName);
-    const QDir working_directory = QDir::current();
-    const QDir application_folder(
-        QDir::fromNativeSeparators(QString::fromStdString(services_.ApplicationFolder())));
-    QStringList candidates;
-    const QString language = CurrentLanguage();
-    if (language != QLatin1String(kSourceLanguage)) {
-        candidates << application_folder.absoluteFilePath(QString::fromLatin1(kTranslatedReadmeFileName).arg(language));
-    }
-    candidates << application_folder.absoluteFilePath(name) << working_directory.absoluteFilePath(name);
-    QString readme;
-    for (const QString& candidate : candidates) {
-        if (readme.isEmpty() && QFileInfo(candidate).isFile()) {
-            readme = candidate;
-        }
-    }
-    if (readme.isEmpty()) {
-        const auto shown = [](const QDir& folder) { return QDir::toNativeSeparators(folder.absolutePath()); };
-        const QString where =
-            working_directory == application_folder
-                ? QCoreApplication::translate("Form1", "it is not in the folder %1").arg(shown(application_folder))
-                : QCoreApplication::translate("Form1", "it is in neither the folder %1 nor the folder %2")
-                      .arg(shown(application_folder), shown(working_directory));
-        services_.ShowMessage(Translated(kReadmeCannotOpen).arg(name, where).toStdString(),
-                              MessageStyle::Warning);
-        return;
-    }
-    const QPointer<Form1> window(this);
-    opener_(readme, [window, readme](const QString& failure) {
-        if (window && !failure.isEmpty()) {
-            window->services_.ShowMessage(
-                Translated(kReadmeCannotOpen).arg(QDir::toNativeSeparators(readme), failure).toStdString(),
-                MessageStyle::Warning);
-        }
-    });
 }
 
 template <typename Widget>

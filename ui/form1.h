@@ -77,7 +77,6 @@ private:
     CampaignEntry ReadEntry() const;
     void Exit();
     void ShowProgramInformation();
-    void ViewReadme();
 
     // The places the player uses (form1_places.cpp).
     void BuildPlaces();
