@@ -314,7 +314,8 @@ void Form1::Run(Form1Command command) {
         ChooseCampaign();
         break;
     case Form1Command::GenerateCampaign:
-        if (GenerateCampaign(ReadEntry(), services_, held_, missions_->listing())) {
+        if (const auto missions = missions_->listing();  // as it is now: its boxes run the event loop
+            GenerateCampaign(ReadEntry(), services_, held_, missions.get())) {
             changes_->Clear();
             RememberCampaign(QString::fromStdString(held_->path.u8string()));
         }

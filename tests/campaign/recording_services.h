@@ -2,10 +2,13 @@
 // box and every question is recorded instead of shown, each question is
 // answered as the test says, and the application folder is whatever the
 // test says. Plain C++, so that the core's tests use it without a toolkit.
+// A test may act while a box stands open, as the player could, through
+// `on_box`.
 #pragma once
 
 #include "toolkit_services.h"
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +25,7 @@ public:
 
     void ShowMessage(const std::string& prompt, MessageStyle style) override {
         boxes.emplace_back(prompt, style);
+        if (on_box) on_box(prompt, style);
     }
 
     bool Confirm(const std::string& question, const std::string& action) override {
@@ -34,6 +38,8 @@ public:
     std::vector<RecordedBox> boxes;
     std::vector<RecordedQuestion> questions;
     bool answer = true;  // to every question: its action, or Cancel
+    // Called with each box once it is recorded, while it would be open.
+    std::function<void(const std::string& prompt, MessageStyle style)> on_box;
 
 private:
     std::string application_folder_;
