@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 namespace kestavon {
 
@@ -62,10 +63,10 @@ private:
     std::shared_ptr<const MissionFolderListing> listing_;
     QFileSystemWatcher watcher_;
     Lister lister_;
-    quint64 request_ = 0;      // counts the folders set: a listing for another is stale
+    quint64 request_ = 0;           // counts the folders set: a listing for another is stale
     bool listing_running_ = false;  // for the folder as it is now
-    bool list_again_ = false;  // the folder changed while it was being listed
-    bool read_unwatched_ = false;  // it was not there to watch when its listing began
+    bool list_again_ = false;       // the folder changed while it was being listed
+    bool read_unwatched_ = false;   // it was not there to watch when its listing began
     bool unreadable_told_ = false;
 };
 
