@@ -45,6 +45,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -309,14 +310,18 @@ void Form1::Run(Form1Command command) {
     case Form1Command::OpenCampaign:
         ChooseCampaign();
         break;
-    case Form1Command::GenerateCampaign:
+    case Form1Command::GenerateCampaign: {
+        // The listing as it is now: the command's boxes run the event loop,
+        // in which the folder's listing may be replaced or dropped.
+        const std::shared_ptr<const MissionFolderListing> missions = missions_->listing();
         if (std::optional<KnownCampaign> written =
-                GenerateCampaign(ReadEntry(), services_, campaign_, missions_->listing())) {
+                GenerateCampaign(ReadEntry(), services_, campaign_, missions.get())) {
             campaign_ = std::move(written);
             changes_->Clear();
             RememberCampaign(QString::fromStdString(campaign_->path.u8string()));
         }
         break;
+    }
     case Form1Command::AddMissionFiles:
         AddMissionFiles();
         break;

@@ -54,17 +54,16 @@ void Form1::BuildPlaces() {
     auto* list = RequiredControl<QListWidget>(*this, "List1");
     missions_ = new MissionsFolder(this);
     MarkMissionsNotFound(*list, *missions_);
-    const QPointer<Form1> window(this);
-    missions_->OnUnreadable([window](const QString& folder, const QString& reason) {
-        if (!window) return;
-        window->services_.ShowMessage(
-            QCoreApplication::translate("Form1",
-                                        "The missions folder %1 cannot be read (%2), so the mission "
-                                        "list is not checked against it until it can be.")
-                .arg(folder, reason)
-                .toStdString(),
-            MessageStyle::Warning);
-    });
+    connect(missions_, &MissionsFolder::unreadable, this,
+            [this](const QString& folder, const QString& reason) {
+                services_.ShowMessage(
+                    QCoreApplication::translate("Form1",
+                                                "The missions folder %1 cannot be read (%2), so the "
+                                                "mission list is not checked against it until it can be.")
+                        .arg(folder, reason)
+                        .toStdString(),
+                    MessageStyle::Warning);
+            });
 
     // The same command in the Main menu and in the list's context menu.
     auto* add = RequiredControl<QAction>(*this, "mnumissionfiles");

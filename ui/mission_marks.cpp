@@ -8,10 +8,12 @@
 #include <QColor>
 #include <QCoreApplication>
 #include <QListWidget>
-#include <QListWidgetItem>
+#include <QModelIndex>
 #include <QObject>
 #include <QString>
 #include <QVariant>
+
+#include <memory>
 
 namespace kestavon {
 
@@ -21,27 +23,35 @@ namespace {
 // list's pale yellow.
 const QColor kNotFoundColour(176, 0, 0);
 
-void Mark(QListWidgetItem& item, const MissionFolderListing* listing, const QString& folder) {
-    const bool not_found = listing && !listing->Holds(item.text().toStdString());
+void Mark(QAbstractItemModel& items, const QModelIndex& entry, const MissionFolderListing* listing,
+          const QString& folder) {
+    const QString name = entry.data().toString();
+    const bool not_found = listing && !listing->Holds(name.toStdString());
     // The note shown after the name, two blanks away from it.
     const QString mark =
         QStringLiteral("  ") + QCoreApplication::translate("Form1", "(not in missions folder)");
     // setData does nothing, and tells nobody, when the value is the same.
-    item.setData(kShownMarkRole, not_found ? QVariant(mark) : QVariant());
-    item.setData(Qt::ForegroundRole, not_found ? QVariant(QBrush(kNotFoundColour)) : QVariant());
-    item.setData(Qt::AccessibleTextRole,
-                 not_found ? QVariant(QCoreApplication::translate("Form1", "%1, not in the missions folder")
-                                          .arg(item.text()))
-                           : QVariant());
-    item.setData(Qt::ToolTipRole,
-                 not_found ? QVariant(QCoreApplication::translate("Form1", "%1 is not in the missions folder %2")
-                                          .arg(item.text(), folder))
-                           : QVariant());
+    items.setData(entry, not_found ? QVariant(mark) : QVariant(), kShownMarkRole);
+    items.setData(entry, not_found ? QVariant(QBrush(kNotFoundColour)) : QVariant(), Qt::ForegroundRole);
+    items.setData(entry,
+                  not_found ? QVariant(QCoreApplication::translate("Form1", "%1, not in the missions folder")
+                                           .arg(name))
+                            : QVariant(),
+                  Qt::AccessibleTextRole);
+    items.setData(entry,
+                  not_found ? QVariant(QCoreApplication::translate("Form1", "%1 is not in the missions folder %2")
+                                           .arg(name, folder))
+                            : QVariant(),
+                  Qt::ToolTipRole);
 }
 
-void MarkAll(QListWidget& list, const MissionsFolder& folder) {
-    for (int row = 0; row < list.count(); ++row) {
-        Mark(*list.item(row), folder.listing(), folder.folder());
+// The rows `first` to `last`, against the folder's listing as it is now.
+// Through the list's model alone: the model tells of its last reset while
+// the list around it is being destroyed.
+void MarkRows(QAbstractItemModel& items, int first, int last, const MissionsFolder& folder) {
+    const std::shared_ptr<const MissionFolderListing> listing = folder.listing();
+    for (int row = first; row <= last; ++row) {
+        Mark(items, items.index(row, 0), listing.get(), folder.folder());
     }
 }
 
@@ -49,24 +59,20 @@ void MarkAll(QListWidget& list, const MissionsFolder& folder) {
 
 void MarkMissionsNotFound(QListWidget& list, MissionsFolder& folder) {
     QAbstractItemModel* items = list.model();
-    const auto mark_all = [&list, &folder] { MarkAll(list, folder); };
-    QObject::connect(items, &QAbstractItemModel::rowsInserted, &list,
-                     [&list, &folder](const QModelIndex&, int first, int last) {
-                         for (int row = first; row <= last; ++row) {
-                             Mark(*list.item(row), folder.listing(), folder.folder());
-                         }
+    const auto mark_all = [items, &folder] { MarkRows(*items, 0, items->rowCount() - 1, folder); };
+    QObject::connect(items, &QAbstractItemModel::rowsInserted, items,
+                     [items, &folder](const QModelIndex&, int first, int last) {
+                         MarkRows(*items, first, last, folder);
                      });
-    QObject::connect(items, &QAbstractItemModel::modelReset, &list, mark_all);
+    QObject::connect(items, &QAbstractItemModel::modelReset, items, mark_all);
     // An entry edited in place; the marks' own changes touch other roles.
-    QObject::connect(items, &QAbstractItemModel::dataChanged, &list,
-                     [&list, &folder](const QModelIndex& first, const QModelIndex& last,
+    QObject::connect(items, &QAbstractItemModel::dataChanged, items,
+                     [items, &folder](const QModelIndex& first, const QModelIndex& last,
                                       const QList<int>& roles) {
                          if (!roles.isEmpty() && !roles.contains(Qt::DisplayRole)) return;
-                         for (int row = first.row(); row <= last.row(); ++row) {
-                             Mark(*list.item(row), folder.listing(), folder.folder());
-                         }
+                         MarkRows(*items, first.row(), last.row(), folder);
                      });
-    folder.OnChange(mark_all);
+    QObject::connect(&folder, &MissionsFolder::changed, items, mark_all);
 }
 
 }  // namespace kestavon

@@ -2,48 +2,74 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QMetaObject>
+#include <QStringList>
+#include <QThread>
 
-#include <filesystem>
-#include <mutex>
-#include <thread>
 #include <utility>
 
 namespace kestavon {
 
-// Where a listing thread hands its result to the window's thread. The
-// folder object leaves it when it goes, so a listing that outlives the
-// window, waiting on a share that no longer answers, delivers nowhere.
-struct MissionsFolder::Mailbox {
-    std::mutex mutex;
-    MissionsFolder* receiver = nullptr;
+// One listing of one folder, on a thread of its own, whose result comes back
+// to the window's thread as a queued signal. The thread has no parent and
+// deletes itself once it has ended, so a listing stuck on a share that no
+// longer answers holds up neither the window nor the program's end; should
+// it come back after the folder object is gone, its signal reaches nobody.
+class MissionsListing final : public QThread {
+    Q_OBJECT
+
+public:
+    MissionsListing(quint64 request, std::filesystem::path folder, MissionsFolder::Lister lister)
+        : request_(request), folder_(std::move(folder)), lister_(std::move(lister)) {
+        connect(this, &QThread::finished, this, &QObject::deleteLater);
+    }
+
+signals:
+    // The folder's files, or null and the system's reason.
+    void listed(quint64 request, std::shared_ptr<const MissionFolderListing> listing, QString reason);
+
+protected:
+    void run() override {
+        std::error_code error;
+        std::optional<MissionFolderListing> listing = lister_(folder_, error);
+        if (listing) {
+            emit listed(request_, std::make_shared<const MissionFolderListing>(std::move(*listing)),
+                        QString());
+        } else {
+            emit listed(request_, nullptr, QString::fromStdString(error.message()));
+        }
+    }
+
+private:
+    const quint64 request_;
+    const std::filesystem::path folder_;
+    const MissionsFolder::Lister lister_;
 };
 
-MissionsFolder::MissionsFolder(QObject* parent)
-    : QObject(parent), mailbox_(std::make_shared<Mailbox>()) {
-    mailbox_->receiver = this;
+MissionsFolder::MissionsFolder(QObject* parent) : QObject(parent), lister_(ListMissionFolder) {
     // A file come or gone, the folder itself gone, or (while it is gone)
     // something new in the folder that held it.
-    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, [this] { List(); });
-}
-
-MissionsFolder::~MissionsFolder() {
-    const std::lock_guard<std::mutex> lock(mailbox_->mutex);
-    mailbox_->receiver = nullptr;
+    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &MissionsFolder::List);
 }
 
 void MissionsFolder::Set(const QString& folder) {
     folder_ = folder.isEmpty() ? QString() : QDir::toNativeSeparators(QDir::cleanPath(folder));
     listing_.reset();
     unreadable_told_ = false;
+    // A listing still running for the folder before is not waited for: this
+    // one is listed at once, and that one's result is dropped.
     ++request_;
-    Watch(QString());
-    if (changed_) changed_();
-    if (!folder_.isEmpty()) List();
+    listing_running_ = false;
+    list_again_ = false;
+    if (folder_.isEmpty()) {
+        Watch(QString());
+    } else {
+        List();
+    }
+    emit changed();
 }
 
-// One listing at a time: changes that come while one runs are taken by a
-// single listing after it.
+// One listing at a time for the folder: changes that come while it runs are
+// taken by a single listing after it.
 void MissionsFolder::List() {
     if (folder_.isEmpty()) return;
     if (listing_running_) {
@@ -52,46 +78,34 @@ void MissionsFolder::List() {
     }
     listing_running_ = true;
     list_again_ = false;
-    const std::uint64_t request = request_;
-    const std::filesystem::path folder = std::filesystem::u8path(folder_.toStdString());
-    std::thread([mailbox = mailbox_, request, folder] {
-        std::error_code error;
-        std::optional<MissionFolderListing> listing = ListMissionFolder(folder, error);
-        const std::lock_guard<std::mutex> lock(mailbox->mutex);
-        if (!mailbox->receiver) return;
-        MissionsFolder* receiver = mailbox->receiver;
-        QMetaObject::invokeMethod(
-            receiver,
-            [receiver, request, listing = std::move(listing), error]() mutable {
-                receiver->Take(request, std::move(listing), error);
-            },
-            Qt::QueuedConnection);
-    }).detach();
+    // Watched before it is read, so that a file that comes meanwhile is
+    // listed again; while it is not there, from the folder that held it, to
+    // see it come back.
+    const QFileInfo folder(folder_);
+    read_unwatched_ = !folder.isDir();
+    Watch(read_unwatched_ ? folder.absolutePath() : folder_);
+    auto* listing =
+        new MissionsListing(request_, std::filesystem::u8path(folder_.toStdString()), lister_);
+    connect(listing, &MissionsListing::listed, this, &MissionsFolder::Take, Qt::QueuedConnection);
+    listing->start();
 }
 
-void MissionsFolder::Take(std::uint64_t request, std::optional<MissionFolderListing> listing,
-                          std::error_code error) {
+void MissionsFolder::Take(quint64 request, const std::shared_ptr<const MissionFolderListing>& listing,
+                          const QString& reason) {
+    // Listed for a folder since changed or forgotten.
+    if (request != request_) return;
     listing_running_ = false;
-    if (request != request_) {
-        // Listed for a folder since changed or forgotten.
-        if (!folder_.isEmpty()) List();
-        return;
-    }
-    if (listing) {
-        listing_ = std::move(listing);
-        unreadable_told_ = false;
-        Watch(folder_);
-    } else {
-        listing_.reset();
-        // Watched from the folder that held it, to see it come back.
-        Watch(QFileInfo(folder_).absolutePath());
-        if (!unreadable_told_ && unreadable_) {
-            unreadable_told_ = true;
-            unreadable_(folder_, QString::fromStdString(error.message()));
-        }
-    }
-    if (changed_) changed_();
+    listing_ = listing;
+    const bool tell = !listing && !unreadable_told_;
+    unreadable_told_ = !listing;
+    // Come back while it was read: listed again under its own watch.
+    if (listing && read_unwatched_) list_again_ = true;
     if (list_again_) List();
+    // Told last, and of a copy of the folder: a listener may show a box, and
+    // the folder may change while it is open.
+    const QString folder = folder_;
+    emit changed();
+    if (tell) emit unreadable(folder, reason);
 }
 
 void MissionsFolder::Watch(const QString& path) {
@@ -102,3 +116,5 @@ void MissionsFolder::Watch(const QString& path) {
 }
 
 }  // namespace kestavon
+
+#include "missions_folder.moc"

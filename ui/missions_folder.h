@@ -10,18 +10,25 @@
 #include <QObject>
 #include <QString>
 
-#include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 namespace kestavon {
 
 class MissionsFolder final : public QObject {
+    Q_OBJECT
+
 public:
+    // Reads a folder's files, as ListMissionFolder does; called on a thread
+    // of its own for each listing.
+    using Lister = std::function<std::optional<MissionFolderListing>(const std::filesystem::path& folder,
+                                                                     std::error_code& error)>;
+
     explicit MissionsFolder(QObject* parent = nullptr);
-    ~MissionsFolder() override;
 
     // Sets the folder (native separators or not) and lists it; an empty
     // one forgets it.
@@ -30,34 +37,37 @@ public:
     const QString& folder() const { return folder_; }
 
     // The folder's files as last listed; null while no folder is known,
-    // before its first listing arrives, and while it cannot be read.
-    const MissionFolderListing* listing() const { return listing_ ? &*listing_ : nullptr; }
+    // before its first listing arrives, and while it cannot be read. A
+    // listing never changes: a later one replaces it, so whoever holds it
+    // across the event loop (a command showing boxes) keeps what it had.
+    std::shared_ptr<const MissionFolderListing> listing() const { return listing_; }
 
-    // Called after each change of the folder or of its listing.
-    void OnChange(std::function<void()> changed) { changed_ = std::move(changed); }
-    // Called, once each time, when the folder cannot be read: with the
-    // folder and the system's reason.
-    void OnUnreadable(std::function<void(const QString& folder, const QString& reason)> unreadable) {
-        unreadable_ = std::move(unreadable);
-    }
+    // Lists with `lister` from the next listing on, instead of with
+    // ListMissionFolder: for tests, to hold a listing while it runs.
+    void SetLister(Lister lister) { lister_ = std::move(lister); }
+
+signals:
+    // After each change of the folder or of its listing.
+    void changed();
+    // Once each time the folder cannot be read: the folder and the system's
+    // reason.
+    void unreadable(const QString& folder, const QString& reason);
 
 private:
-    struct Mailbox;
-
     void List();
-    void Take(std::uint64_t request, std::optional<MissionFolderListing> listing, std::error_code error);
+    void Take(quint64 request, const std::shared_ptr<const MissionFolderListing>& listing,
+              const QString& reason);
     void Watch(const QString& path);
 
     QString folder_;
-    std::optional<MissionFolderListing> listing_;
+    std::shared_ptr<const MissionFolderListing> listing_;
     QFileSystemWatcher watcher_;
-    std::shared_ptr<Mailbox> mailbox_;
-    std::uint64_t request_ = 0;  // the latest listing asked for
-    bool listing_running_ = false;
-    bool list_again_ = false;  // the folder changed while it was being listed
+    Lister lister_;
+    quint64 request_ = 0;           // counts the folders set: a listing for another is stale
+    bool listing_running_ = false;  // for the folder as it is now
+    bool list_again_ = false;       // the folder changed while it was being listed
+    bool read_unwatched_ = false;   // it was not there to watch when its listing began
     bool unreadable_told_ = false;
-    std::function<void()> changed_;
-    std::function<void(const QString&, const QString&)> unreadable_;
 };
 
 }  // namespace kestavon

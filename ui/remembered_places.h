@@ -7,13 +7,18 @@
 // which the player may delete to start over. The file is optional: a
 // missing, unreadable or damaged one gives the defaults, and one that
 // cannot be written is told once a run, the first time a place is not kept.
+// Several copies of the program may run at once: each change is made to the
+// places the file holds at that moment, so none loses another's.
 #pragma once
 
 #include "toolkit_services.h"
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QVariantMap>
+
+#include <functional>
 
 namespace kestavon {
 
@@ -44,12 +49,17 @@ public:
     void RemoveRecentCampaign(const QString& path);
 
 private:
-    void Set(const char* key, const QVariant& value);
+    // Reads the places the file holds now, gives the one of `key` to
+    // `change` and keeps what it gives back, in the file at once: as one
+    // step, with no other copy of the program changing the file meanwhile.
+    void Change(const char* key, const std::function<QVariant(const QVariant& known)>& change);
 
     QString file_;
     ToolkitServices& services_;
     QVariantMap values_;
-    bool failure_told_ = false;
+    // A place could not be written: told once, and from then on the places
+    // of this run are this run's own, not read back from the file.
+    bool unwritable_ = false;
 };
 
 }  // namespace kestavon

@@ -81,7 +81,7 @@ protected:
     std::vector<Box> Run(const CampaignEntry& entry) {
         RecordingServices services(app_.path().string());
         services.answer = answer_;
-        services.while_asking = while_asking_;
+        services.while_open = while_open_;
         const std::optional<KnownCampaign> written = GenerateCampaign(entry, services, known_);
         written_ = written.has_value();
         if (written) known_ = written;  // as the window keeps it
@@ -91,7 +91,7 @@ protected:
 
     bool written_ = false;  // what the last Run's command answered
     bool answer_ = true;    // how the next Run's questions are answered
-    std::function<void()> while_asking_;  // what happens while they are open
+    std::function<void()> while_open_;  // what happens while its boxes are open
     std::vector<std::pair<std::string, std::string>> questions_;  // the last Run's
     std::optional<KnownCampaign> known_;  // the window's campaign file, kept between runs
 
@@ -614,9 +614,10 @@ TEST_F(GenerateCampaignTest, AWriterWaitingOnTheFileIsNotTakenForTheWindow) {
     other.owner = "Second window";
     std::promise<void> waiting;
     std::thread second;
-    while_asking_ = [&] {
+    while_open_ = [&] {
         // The first window holds the file while it asks; the second starts
         // its write now and waits on it.
+        if (second.joinable()) return;  // the note after the write
         second = std::thread([&] {
             waiting.set_value();
             EXPECT_TRUE(StoreCampaignFile(other, bob).write.stored());
@@ -628,7 +629,7 @@ TEST_F(GenerateCampaignTest, AWriterWaitingOnTheFileIsNotTakenForTheWindow) {
     second.join();
     ASSERT_NE(ReadBytes(bob).find("owner=Second window"), std::string::npos);
 
-    while_asking_ = nullptr;
+    while_open_ = nullptr;
     answer_ = false;
     Run(FilledEntry());
     EXPECT_EQ(questions_, (std::vector<std::pair<std::string, std::string>>{

@@ -2,6 +2,8 @@
 // box and every question is recorded instead of shown, each question is
 // answered as the test says, and the application folder is whatever the
 // test says. Plain C++, so that the core's tests use it without a toolkit.
+// A test may act while a box stands open, as the player could, through
+// `while_open`.
 #pragma once
 
 #include "toolkit_services.h"
@@ -23,11 +25,12 @@ public:
 
     void ShowMessage(const std::string& prompt, MessageStyle style) override {
         boxes.emplace_back(prompt, style);
+        if (while_open) while_open();
     }
 
     bool Confirm(const std::string& question, const std::string& action) override {
         questions.emplace_back(question, action);
-        if (while_asking) while_asking();
+        if (while_open) while_open();
         return answer;
     }
 
@@ -36,8 +39,9 @@ public:
     std::vector<RecordedBox> boxes;
     std::vector<RecordedQuestion> questions;
     bool answer = true;  // to every question: its action, or Cancel
-    // What happens while a question is open, before it is answered.
-    std::function<void()> while_asking;
+    // What happens while each box or question stands open, before it is
+    // closed or answered: the player's doings, or the event loop's.
+    std::function<void()> while_open;
 
 private:
     std::string application_folder_;

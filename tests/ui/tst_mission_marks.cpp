@@ -9,6 +9,7 @@
 #include "form1_fixture.h"
 #include "language.h"
 #include "mission_marks.h"
+#include "missions_folder.h"
 #include "row_height_delegate.h"
 
 #include <QAccessible>
@@ -18,9 +19,15 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSemaphore>
 #include <QStyleOptionViewItem>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+
+#include <atomic>
+#include <filesystem>
+#include <memory>
 
 using namespace kestavon;
 
@@ -57,6 +64,69 @@ void ChooseFrom(Form1Fixture& form, const QTemporaryDir& folder, const QString& 
 
 QString Native(const QTemporaryDir& folder) { return QDir::toNativeSeparators(folder.path()); }
 
+QString FolderShown(const Form1Fixture& form) {
+    return form.window->findChild<QAction*>("mnumissionsfolder")->text();
+}
+
+// A listing of the missions folder that the test holds, as a share that no
+// longer answers holds one: the first listing of `folder` waits, before or
+// after reading it, until the test lets it go; every other listing runs as
+// the program's own. Let go at the latest when it goes.
+class HeldListing {
+public:
+    enum class Wait { BeforeReading, AfterReading };
+
+    HeldListing(const QTemporaryDir& folder, Wait wait) : state_(std::make_shared<State>()) {
+        state_->folder = std::filesystem::u8path(Native(folder).toStdString());
+        state_->wait = wait;
+    }
+    ~HeldListing() { LetGo(); }
+    HeldListing(const HeldListing&) = delete;
+    HeldListing& operator=(const HeldListing&) = delete;
+
+    // For the window's missions folder, before it is set.
+    void HoldIn(const Form1Fixture& form) const {
+        auto* folder = form.window->findChild<MissionsFolder*>();
+        if (!folder) qFatal("the window has no missions folder");
+        folder->SetLister([state = state_](const std::filesystem::path& path, std::error_code& error) {
+            if (path != state->folder || state->held.exchange(true)) return ListMissionFolder(path, error);
+            // The listing's result is queued to the window's thread before
+            // its thread ends, so it has been taken once the end is seen.
+            QObject::connect(QThread::currentThread(), &QThread::finished, QCoreApplication::instance(),
+                             [state] { state->delivered = true; });
+            if (state->wait == Wait::BeforeReading) state->Hold();
+            std::optional<MissionFolderListing> listing = ListMissionFolder(path, error);
+            if (state->wait == Wait::AfterReading) state->Hold();
+            return listing;
+        });
+    }
+    // True once the held listing waits.
+    bool Waiting() const { return state_->waiting.tryAcquire(1, kWait); }
+    void LetGo() {
+        if (!let_go_) state_->let_go.release();
+        let_go_ = true;
+    }
+    // True once the held listing's result has reached the window's thread
+    // and been taken or dropped there.
+    bool Delivered() const { return state_->delivered; }
+
+private:
+    struct State {
+        void Hold() {
+            waiting.release();
+            let_go.acquire();
+        }
+        std::filesystem::path folder;
+        Wait wait = Wait::BeforeReading;
+        std::atomic<bool> held{false};
+        QSemaphore waiting;
+        QSemaphore let_go;
+        std::atomic<bool> delivered{false};
+    };
+    std::shared_ptr<State> state_;
+    bool let_go_ = false;
+};
+
 }  // namespace
 
 class TestMissionMarks : public QObject {
@@ -79,6 +149,12 @@ private slots:
     void aFolderThatGoesIsToldOnceEachTime();
     void generateListsTheEntriesNotFound();
     void generateWithoutAMissionsFolderWarnsOfNothingMore();
+    void generateKeepsTheListingItBeganWith_data();
+    void generateKeepsTheListingItBeganWith();
+    void aListingHeldUpIsDroppedWhenTheFolderChanges_data();
+    void aListingHeldUpIsDroppedWhenTheFolderChanges();
+    void aFileThatComesWhileTheFolderIsReadIsMarked();
+    void aListingThatOutlivesTheWindowGoesNowhere();
 };
 
 void TestMissionMarks::noMissionsFolderNoMarks() {
@@ -307,6 +383,149 @@ void TestMissionMarks::generateWithoutAMissionsFolderWarnsOfNothingMore() {
         {"You new campaign is located at: " + campaign, 64},
     };
     QCOMPARE(Messages(form.services), expected);
+}
+
+// Each box of Generate runs the event loop, in which the missions folder is
+// listed anew as it changes: the command warns of what the folder held when
+// it began, and writes the campaign all the same.
+void TestMissionMarks::generateKeepsTheListingItBeganWith_data() {
+    QTest::addColumn<bool>("removed");  // the folder goes; else a file comes
+    QTest::newRow("the folder goes") << true;
+    QTest::newRow("a file comes") << false;
+}
+
+void TestMissionMarks::generateKeepsTheListingItBeganWith() {
+    QFETCH(bool, removed);
+    QTemporaryDir program;
+    QVERIFY(QDir(program.path()).mkdir("Campaigns"));
+    QTemporaryDir missions;
+    QVERIFY(Touch(missions, "m1.mis"));
+    Form1Fixture form(QDir::toNativeSeparators(program.path()).toStdString());
+    ChooseFrom(form, missions, "m1.mis");
+    Add(form, "zz.mis");
+    QTRY_COMPARE_WITH_TIMEOUT(Marked(form), QStringList{"zz.mis"}, kWait);
+    form.Control<QLineEdit>("Text50")->setText("bob");
+
+    bool changed = false;
+    form.services.while_open = [&] {
+        if (changed) return;
+        changed = true;
+        if (removed) {
+            QVERIFY(QDir(missions.path()).removeRecursively());
+        } else {
+            QVERIFY(Touch(missions, "zz.mis"));
+        }
+        // As an open box does, the loop runs until the window's listing
+        // is another: either way nothing is marked any more.
+        QTRY_VERIFY_WITH_TIMEOUT(Marked(form).isEmpty(), kWait);
+    };
+    form.Trigger("gencam");
+
+    QVERIFY(changed);
+    const QString campaign = program.filePath("Campaigns/bob.cmg");
+    const QList<RecordedMessage> expected = {
+        {"You must enter a campaign name!", 48},
+        {"You must enter an allegiance code!", 48},
+        {"You must enter a player aircraft!", 48},
+        {"This mission file is not in the missions folder " + Native(missions) +
+             ", so the simulator will not find it:\nzz.mis",
+         48},
+        {"You new campaign is located at: " + QDir::toNativeSeparators(campaign), 64},
+    };
+    QList<RecordedMessage> generated;
+    int unreadable = 0;
+    for (const RecordedMessage& message : Messages(form.services)) {
+        if (message.first.startsWith("The missions folder " + Native(missions) + " cannot be read")) {
+            ++unreadable;
+        } else {
+            generated << message;
+        }
+    }
+    QCOMPARE(generated, expected);
+    QCOMPARE(unreadable, removed ? 1 : 0);
+    const QByteArray written = Contents(campaign);
+    QVERIFY(written.contains("=m1.mis\r\n"));
+    QVERIFY(written.contains("=zz.mis\r\n"));
+}
+
+// A listing that does not come back holds up nothing: a folder chosen
+// meanwhile is listed at once, one forgotten stays forgotten, and the old
+// listing, when it comes at last, is dropped, whatever it found.
+void TestMissionMarks::aListingHeldUpIsDroppedWhenTheFolderChanges_data() {
+    QTest::addColumn<bool>("another");  // another folder chosen; else the folder forgotten
+    QTest::addColumn<bool>("gone");     // the old folder gone; else emptied
+    QTest::addColumn<QStringList>("marked");
+    QTest::newRow("another chosen, the old one emptied") << true << false << QStringList{"a.mis"};
+    QTest::newRow("another chosen, the old one gone") << true << true << QStringList{"a.mis"};
+    QTest::newRow("forgotten, then emptied") << false << false << QStringList();
+    QTest::newRow("forgotten, then gone") << false << true << QStringList();
+}
+
+void TestMissionMarks::aListingHeldUpIsDroppedWhenTheFolderChanges() {
+    QFETCH(bool, another);
+    QFETCH(bool, gone);
+    QFETCH(QStringList, marked);
+    QTemporaryDir stuck;
+    QVERIFY(Touch(stuck, "a.mis"));
+    QTemporaryDir other;
+    QVERIFY(Touch(other, "b.mis"));
+    HeldListing held(stuck, HeldListing::Wait::BeforeReading);
+    Form1Fixture form;
+    held.HoldIn(form);
+    ChooseFrom(form, stuck, "a.mis");
+    QVERIFY(held.Waiting());
+    if (another) {
+        ChooseFrom(form, other, "b.mis");
+    } else {
+        form.Trigger("mnuforgetmissions");
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(Marked(form), marked, kWait);
+
+    if (gone) {
+        QVERIFY(QDir(stuck.path()).removeRecursively());
+    } else {
+        QVERIFY(QFile::remove(stuck.filePath("a.mis")));
+    }
+    held.LetGo();
+    QTRY_VERIFY_WITH_TIMEOUT(held.Delivered(), kWait);
+    QCOMPARE(Marked(form), marked);
+    QCOMPARE(FolderShown(form),
+             "Missions &Folder: " + (another ? Native(other) : QStringLiteral("none")));
+    QVERIFY(Messages(form.services).isEmpty());
+}
+
+// The folder is watched before it is read: a file that comes after the
+// reading and before the result is taken is listed all the same.
+void TestMissionMarks::aFileThatComesWhileTheFolderIsReadIsMarked() {
+    QTemporaryDir missions;
+    QVERIFY(Touch(missions, "a.mis"));
+    HeldListing held(missions, HeldListing::Wait::AfterReading);
+    Form1Fixture form;
+    held.HoldIn(form);
+    Add(form, "b.mis");
+    ChooseFrom(form, missions, "a.mis");
+    QVERIFY(held.Waiting());
+    QVERIFY(Touch(missions, "b.mis"));
+    held.LetGo();
+    QTRY_VERIFY_WITH_TIMEOUT(held.Delivered(), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(Marked(form).isEmpty(), kWait);
+    QCOMPARE(form.Control<QListWidget>("List1")->count(), 2);
+}
+
+// A listing that comes back after the window has gone is taken by nobody.
+void TestMissionMarks::aListingThatOutlivesTheWindowGoesNowhere() {
+    QTemporaryDir missions;
+    QVERIFY(Touch(missions, "a.mis"));
+    HeldListing held(missions, HeldListing::Wait::BeforeReading);
+    {
+        Form1Fixture form;
+        held.HoldIn(form);
+        ChooseFrom(form, missions, "a.mis");
+        QVERIFY(held.Waiting());
+    }
+    QCOMPARE(LiveWindows(), QStringList());
+    held.LetGo();
+    QTRY_VERIFY_WITH_TIMEOUT(held.Delivered(), kWait);
 }
 
 QTEST_MAIN(TestMissionMarks)

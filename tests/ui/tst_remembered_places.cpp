@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -69,6 +70,12 @@ private slots:
     void aDamagedSettingsFileGivesTheDefaults();
     void anUnwritableSettingsFileIsToldOnce_data();
     void anUnwritableSettingsFileIsToldOnce();
+    void aGeneratedCampaignJoinsOpenRecent();
+    void theSameCampaignByAnotherPathTakesOneEntry_data();
+    void theSameCampaignByAnotherPathTakesOneEntry();
+    void anAmpersandIsShownNotTakenForTheAccessKey();
+    void aHandEditedListOfNineShowsEight();
+    void twoRunningCopiesKeepEachOthersPlaces();
 };
 
 // Kestavon.ini under the organisation's folder in the per-user place.
@@ -227,6 +234,117 @@ void TestRememberedPlaces::anUnwritableSettingsFileIsToldOnce() {
              (QList<RecordedMessage>{{QString::fromLatin1(kCannotRemember).arg(Native(file)), 48}}));
     // Kept for this run all the same.
     QCOMPARE(RecentEntries(form).size(), 1);
+}
+
+void TestRememberedPlaces::aGeneratedCampaignJoinsOpenRecent() {
+    QTemporaryDir program;
+    QVERIFY(QDir(program.path()).mkdir("Campaigns"));
+    QTemporaryDir settings;
+    const QString file = settings.filePath("Kestavon.ini");
+    {
+        Form1Fixture form(Native(program.path()).toStdString(), file);
+        form.Control<QLineEdit>("Text50")->setText("bob");
+        form.Trigger("gencam");
+        QVERIFY(QFile::exists(program.filePath("Campaigns/bob.cmg")));
+        QCOMPARE(RecentEntries(form),
+                 QStringList{"&1 bob.cmg  (" + Native(program.filePath("Campaigns")) + ")"});
+    }
+    Form1Fixture next("/nonexistent", file);
+    QCOMPARE(RecentEntries(next), QStringList{"&1 bob.cmg  (" + Native(program.filePath("Campaigns")) + ")"});
+}
+
+// Whichever way its path is spelled, a campaign takes one entry, by its
+// full path with no "." or "..".
+void TestRememberedPlaces::theSameCampaignByAnotherPathTakesOneEntry_data() {
+    QTest::addColumn<QString>("spelled");  // within the campaigns folder, made current
+    QTest::newRow("relative") << "bob.cmg";
+    QTest::newRow("relative from here") << "./bob.cmg";
+    QTest::newRow("through a folder and back") << "sub/../bob.cmg";
+    QTest::newRow("through two") << "sub/deeper/../../bob.cmg";
+}
+
+void TestRememberedPlaces::theSameCampaignByAnotherPathTakesOneEntry() {
+    QFETCH(QString, spelled);
+    QTemporaryDir campaigns;
+    QVERIFY(QDir(campaigns.path()).mkpath("sub/deeper"));
+    const QString current = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(campaigns.path()));
+    RecordingServices services;
+    RememberedPlaces places(QString(), services);
+    places.AddRecentCampaign(campaigns.filePath("bob.cmg"));
+    places.AddRecentCampaign(spelled);
+    places.AddRecentCampaign(campaigns.filePath("bob.cmg"));
+    places.AddRecentCampaign(campaigns.filePath(spelled));
+    QVERIFY(QDir::setCurrent(current));
+    QCOMPARE(places.RecentCampaigns(), QStringList{campaigns.filePath("bob.cmg")});
+}
+
+// An "&" in a campaign's name or folder is shown as it is; the entry's
+// number is its access key.
+void TestRememberedPlaces::anAmpersandIsShownNotTakenForTheAccessKey() {
+    QTemporaryDir parent;
+    QVERIFY(QDir(parent.path()).mkdir("R&R"));
+    const QString folder = parent.filePath("R&R");
+    const QString campaign = folder + "/Bob & Co.cmg";
+    QVERIFY(WriteContents(campaign, Golden("filled.cmg")));
+    Form1Fixture form;
+    form.window->OpenCampaign(campaign);
+    const QString shown_folder = Native(folder).replace("&", "&&");
+    QCOMPARE(RecentEntries(form), QStringList{"&1 Bob && Co.cmg  (" + shown_folder + ")"});
+    QCOMPARE(QKeySequence::mnemonic(RecentEntries(form).front()), QKeySequence(Qt::ALT | Qt::Key_1));
+}
+
+// A settings file edited by hand, or by another version, with more recent
+// campaigns than the menu holds: the first eight are shown, and the list
+// stays at eight as campaigns are added.
+void TestRememberedPlaces::aHandEditedListOfNineShowsEight() {
+    QTemporaryDir settings;
+    QTemporaryDir campaigns;
+    const QString file = settings.filePath("Kestavon.ini");
+    QStringList nine;
+    for (int n = 1; n <= 9; ++n) nine << campaigns.filePath(QString("c%1.cmg").arg(n));
+    QVERIFY(WriteContents(file, ("[Places]\nRecentCampaigns=" + nine.join(", ") + "\n").toUtf8()));
+    const auto entries = [&campaigns](const QStringList& names) {
+        QStringList expected;
+        for (int i = 0; i < names.size(); ++i) {
+            expected << QString("&%1 %2  (%3)").arg(i + 1).arg(names.at(i), Native(campaigns.path()));
+        }
+        return expected;
+    };
+    Form1Fixture form("/nonexistent", file);
+    QCOMPARE(RecentEntries(form), entries({"c1.cmg", "c2.cmg", "c3.cmg", "c4.cmg", "c5.cmg", "c6.cmg",
+                                           "c7.cmg", "c8.cmg"}));
+    form.window->OpenCampaign(Campaign(campaigns, "new.cmg"));
+    QCOMPARE(RecentEntries(form), entries({"new.cmg", "c1.cmg", "c2.cmg", "c3.cmg", "c4.cmg", "c5.cmg",
+                                           "c6.cmg", "c7.cmg"}));
+}
+
+// Two copies of the program running at once, each with the places it read
+// when it started: what one keeps, the other's changes keep too.
+void TestRememberedPlaces::twoRunningCopiesKeepEachOthersPlaces() {
+    QTemporaryDir settings;
+    QTemporaryDir folders;
+    const QString file = settings.filePath("Kestavon.ini");
+    const QString a = folders.filePath("a.cmg");
+    const QString b = folders.filePath("b.cmg");
+    const QString c = folders.filePath("c.cmg");
+    RecordingServices services;
+    RememberedPlaces first(file, services);
+    RememberedPlaces second(file, services);
+    first.AddRecentCampaign(a);
+    second.AddRecentCampaign(b);
+    QCOMPARE(second.RecentCampaigns(), (QStringList{b, a}));
+    first.AddRecentCampaign(c);
+    QCOMPARE(first.RecentCampaigns(), (QStringList{c, b, a}));
+    second.RemoveRecentCampaign(a);
+    first.SetMissionsFolder(folders.path());
+    second.SetOpenCampaignFolder(settings.path());
+
+    const RememberedPlaces started_later(file, services);
+    QCOMPARE(started_later.RecentCampaigns(), (QStringList{c, b}));
+    QCOMPARE(started_later.MissionsFolder(), folders.path());
+    QCOMPARE(started_later.OpenCampaignFolder(), settings.path());
+    QVERIFY(services.boxes.empty());
 }
 
 QTEST_MAIN(TestRememberedPlaces)
