@@ -12,7 +12,29 @@
 #include <QString>
 #include <QWidget>
 
+#include <stdexcept>
+
 namespace kestavon {
+
+namespace {
+
+template <typename Member>
+const BoundField& Find(const BoundFields& fields, Member member, Member EntryField::*kind) {
+    for (const BoundField& bound : fields) {
+        if (bound.field->*kind == member) return bound;
+    }
+    throw std::logic_error("no control of the window holds that value of the campaign");
+}
+
+}  // namespace
+
+const BoundField& BoundTo(const BoundFields& fields, std::vector<std::string> CampaignEntry::*items) {
+    return Find(fields, items, &EntryField::items);
+}
+
+const BoundField& BoundTo(const BoundFields& fields, std::string CampaignEntry::*text) {
+    return Find(fields, text, &EntryField::text);
+}
 
 BoundFields BindEntryFields(const QWidget& window) {
     BoundFields bound;

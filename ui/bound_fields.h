@@ -32,6 +32,11 @@ using BoundFields = std::vector<BoundField>;
 // std::logic_error naming a control that is missing or of another kind.
 BoundFields BindEntryFields(const QWidget& window);
 
+// The controls bound to the entry's list `items` or text `text`
+// (&CampaignEntry::mission_files); throws std::logic_error when none is.
+const BoundField& BoundTo(const BoundFields& fields, std::vector<std::string> CampaignEntry::*items);
+const BoundField& BoundTo(const BoundFields& fields, std::string CampaignEntry::*text);
+
 // Names each control by the words of its field, as the user sees them, so
 // that a screen reader names a box by its label, and not by its panel's
 // title or by the text it holds: "Campaign Name:", "Pilot list". The box of

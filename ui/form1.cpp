@@ -12,8 +12,8 @@
 #include "list_box.h"
 #include "list_editing.h"
 #include "menu_bar_key.h"
-#include "missions_folder.h"
 #include "panel_switching.h"
+#include "places_menu.h"
 #include "readme_viewer.h"
 #include "required_control.h"
 #include "row_height_delegate.h"
@@ -162,7 +162,6 @@ Form1::Form1(ToolkitServices& services, DocumentOpener opener, FileChooser choos
       services_(services),
       opener_(std::move(opener)),
       chooser_(std::move(chooser)),
-      files_chooser_(std::move(files_chooser)),
       places_(places) {
     setWindowTitle(QString::fromUtf8(kForm1Caption));
     setWindowIcon(ApplicationIcon());
@@ -179,12 +178,16 @@ Form1::Form1(ToolkitServices& services, DocumentOpener opener, FileChooser choos
     FitCaptions(*this);
     ConnectButtons();
     MakeListsEditable();
-    BuildPlaces();
+    const BoundField& missions = BoundTo(fields_, &CampaignEntry::mission_files);
+    places_menu_ = new PlacesMenu(*this, *missions.list, *missions.item_box, services_, opener_,
+                                  std::move(files_chooser), places_, [this](const QString& path) {
+                                      if (changes_->MayDiscard(services_)) OpenCampaign(path);
+                                  });
     AcceptCampaignDrops(*this, [this](const QString& path) {
         if (changes_->MayDiscard(services_)) OpenCampaign(path);
     });
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    Control<QWidget>("Text1")->setFocus();
+    BoundTo(fields_, &CampaignEntry::campaign_name).text_box->setFocus();
     Load();
     changes_ = new UnwrittenChanges(*this);
 }
@@ -313,23 +316,23 @@ void Form1::Run(Form1Command command) {
     case Form1Command::GenerateCampaign: {
         // The listing as it is now: the command's boxes run the event loop,
         // in which the folder's listing may be replaced or dropped.
-        const std::shared_ptr<const MissionFolderListing> missions = missions_->listing();
+        const std::shared_ptr<const MissionFolderListing> missions = places_menu_->MissionsListing();
         if (std::optional<KnownCampaign> written =
                 GenerateCampaign(ReadEntry(), services_, campaign_, missions.get())) {
             campaign_ = std::move(written);
             changes_->Clear();
-            RememberCampaign(QString::fromStdString(campaign_->path.u8string()));
+            places_menu_->RememberCampaign(QString::fromStdString(campaign_->path.u8string()));
         }
         break;
     }
     case Form1Command::AddMissionFiles:
-        AddMissionFiles();
+        places_menu_->AddMissionFiles();
         break;
     case Form1Command::ShowMissionsFolder:
-        ShowMissionsFolder();
+        places_menu_->ShowMissionsFolder();
         break;
     case Form1Command::ForgetMissionsFolder:
-        SetMissionsFolder(QString());
+        places_menu_->ForgetMissionsFolder();
         break;
     case Form1Command::Exit:
         Exit();
@@ -363,7 +366,7 @@ bool Form1::OpenCampaign(const QString& path) {
     }
     campaign_ = std::move(opened);
     changes_->Clear();
-    RememberCampaign(path);
+    places_menu_->RememberCampaign(path);
     return true;
 }
 

@@ -29,7 +29,7 @@
 namespace kestavon {
 
 class Form2;
-class MissionsFolder;
+class PlacesMenu;
 class UnwrittenChanges;
 struct PanelSwitchSpec;
 
@@ -78,15 +78,6 @@ private:
     void Exit();
     void ShowProgramInformation();
 
-    // The places the player uses (form1_places.cpp).
-    void BuildPlaces();
-    void AddMissionFiles();
-    void AddMissionFilesFrom(const QStringList& paths);
-    void ShowMissionsFolder();
-    void SetMissionsFolder(const QString& folder);
-    void OpenRecent(const QString& path);
-    void RememberCampaign(const QString& path);
-    void UpdatePlacesMenu();
 
     template <typename Widget>
     Widget* Control(const char* name) const;
@@ -94,9 +85,8 @@ private:
     ToolkitServices& services_;
     DocumentOpener opener_;
     FileChooser chooser_;
-    FilesChooser files_chooser_;
     RememberedPlaces& places_;
-    MissionsFolder* missions_ = nullptr;
+    PlacesMenu* places_menu_ = nullptr;  // Add Mission Files, the missions folder, Open Recent
     BoundFields fields_;
     std::array<QWidget*, 3> panels_{};
     // The about box is a window of its own, without a parent, so that it

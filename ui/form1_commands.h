@@ -5,6 +5,8 @@
 #include <QKeySequence>
 #include <QtGlobal>
 
+#include <string_view>
+
 namespace kestavon {
 
 enum class Form1Command {
@@ -32,17 +34,23 @@ struct MenuEntrySpec {
 
 inline constexpr char kMenuSeparator[] = "-";
 
+// The entries the code reaches by name besides building them.
+inline constexpr char kOpenRecentMenu[] = "mnurecent";
+inline constexpr char kAddMissionFilesEntry[] = "mnumissionfiles";
+inline constexpr char kMissionsFolderEntry[] = "mnumissionsfolder";
+inline constexpr char kForgetMissionsFolderEntry[] = "mnuforgetmissions";
+
 // In the order shown: the bar from left to right, each menu from the top.
 inline constexpr MenuEntrySpec kForm1Menus[] = {
     {"mnumain", QT_TRANSLATE_NOOP("Form1", "&Main"), nullptr, Form1Command::None},
     {"mnuopen", QT_TRANSLATE_NOOP("Form1", "&Open Campaign..."), "mnumain", Form1Command::OpenCampaign, QKeySequence::Open},
-    {"mnurecent", QT_TRANSLATE_NOOP("Form1", "Open &Recent"), "mnumain", Form1Command::OpenRecent},
+    {kOpenRecentMenu, QT_TRANSLATE_NOOP("Form1", "Open &Recent"), "mnumain", Form1Command::OpenRecent},
     {"gencam", QT_TRANSLATE_NOOP("Form1", "&Generate Campaign"), "mnumain", Form1Command::GenerateCampaign},
     {"mnustripe2", kMenuSeparator, "mnumain", Form1Command::None},
-    {"mnumissionfiles", QT_TRANSLATE_NOOP("Form1", "Add &Mission Files..."), "mnumain", Form1Command::AddMissionFiles,
+    {kAddMissionFilesEntry, QT_TRANSLATE_NOOP("Form1", "Add &Mission Files..."), "mnumain", Form1Command::AddMissionFiles,
      QKeySequence::UnknownKey, QKeyCombination(Qt::CTRL | Qt::Key_M)},
-    {"mnumissionsfolder", QT_TRANSLATE_NOOP("Form1", "Missions &Folder"), "mnumain", Form1Command::ShowMissionsFolder},
-    {"mnuforgetmissions", QT_TRANSLATE_NOOP("Form1", "Forget Missions Fol&der"), "mnumain", Form1Command::ForgetMissionsFolder},
+    {kMissionsFolderEntry, QT_TRANSLATE_NOOP("Form1", "Missions &Folder"), "mnumain", Form1Command::ShowMissionsFolder},
+    {kForgetMissionsFolderEntry, QT_TRANSLATE_NOOP("Form1", "Forget Missions Fol&der"), "mnumain", Form1Command::ForgetMissionsFolder},
     {"mnustripe", kMenuSeparator, "mnumain", Form1Command::None},
     {"mnuexit", QT_TRANSLATE_NOOP("Form1", "&Exit"), "mnumain", Form1Command::Exit},
     {"mnuabout", QT_TRANSLATE_NOOP("Form1", "&About"), nullptr, Form1Command::None},
@@ -50,6 +58,14 @@ inline constexpr MenuEntrySpec kForm1Menus[] = {
     {"mnustripe1", kMenuSeparator, "mnuabout", Form1Command::None},
     {"mnureadme", QT_TRANSLATE_NOOP("Form1", "&View Readme..."), "mnuabout", Form1Command::ViewReadme},
 };
+
+// The caption of the entry named `name`, English.
+constexpr const char* MenuCaption(std::string_view name) {
+    for (const MenuEntrySpec& entry : kForm1Menus) {
+        if (name == entry.name) return entry.caption;
+    }
+    return nullptr;
+}
 
 struct ButtonCommandSpec {
     const char* button;

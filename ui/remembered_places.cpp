@@ -1,5 +1,7 @@
 #include "remembered_places.h"
 
+#include "file_identity.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -8,6 +10,7 @@
 #include <QSettings>
 #include <QVariant>
 
+#include <filesystem>
 #include <utility>
 
 namespace kestavon {
@@ -34,16 +37,8 @@ constexpr Setting kSettings[] = {
 // file is left out rather than shown to the player.
 bool IsPlace(const QString& path) { return !path.isEmpty() && QDir::isAbsolutePath(path); }
 
-Qt::CaseSensitivity FileNameCase() {
-#ifdef Q_OS_WIN
-    return Qt::CaseInsensitive;
-#else
-    return Qt::CaseSensitive;
-#endif
-}
-
 // A file by its full path, "." and ".." taken out as Windows takes them out.
-QString SamePlace(const QString& path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
+QString FullPath(const QString& path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
 
 // The places `settings` holds that can be used.
 QVariantMap ReadPlaces(const QSettings& settings) {
@@ -118,11 +113,12 @@ QStringList RememberedPlaces::RecentCampaigns() const {
 }
 
 void RememberedPlaces::AddRecentCampaign(const QString& path) {
-    const QString added = SamePlace(path);
+    const QString added = FullPath(path);
     Change(kRecent, [&added](const QVariant& known) {
         QStringList recent = known.toStringList();
         recent.removeIf([&added](const QString& place) {
-            return SamePlace(place).compare(added, FileNameCase()) == 0;
+            return SameFile(std::filesystem::u8path(place.toStdString()),
+                            std::filesystem::u8path(added.toStdString()));
         });
         recent.prepend(added);
         while (recent.size() > kRecentCampaigns) recent.removeLast();
