@@ -47,10 +47,9 @@ QString HelpText() {
         "Writes a campaign file for the simulator from the values entered in its window.\n"
         "\n"
         "  CAMPAIGN.cmg         open this campaign file at start\n"
-        "  --language CODE      show the windows in this language: %1\n"
-        "                       (English, Russian, Polish, Czech, German). Without it\n"
-        "                       the windows follow the system's language, and are in\n"
-        "                       English for any other.\n"))
+        "  --language CODE      show the windows in this language: %1.\n"
+        "                       Without it the windows follow the system's language,\n"
+        "                       and are in English for any other.\n"))
                 .arg(OfferedLanguagesInWords());
 #ifndef Q_OS_WIN
     text += Tr(QT_TRANSLATE_NOOP("CommandLine", "  --code-page NUMBER   store the campaign's text in this Windows code page:\n"

@@ -19,16 +19,14 @@
         <source>Writes a campaign file for the simulator from the values entered in its window.
 
   CAMPAIGN.cmg         open this campaign file at start
-  --language CODE      show the windows in this language: %1
-                       (English, Russian, Polish, Czech, German). Without it
-                       the windows follow the system&apos;s language, and are in
-                       English for any other.
+  --language CODE      show the windows in this language: %1.
+                       Without it the windows follow the system&apos;s language,
+                       and are in English for any other.
 </source>
         <translation>Vytvoří soubor kampaně pro simulátor z hodnot zadaných v okně programu.
 
   KAMPAŇ.cmg           při spuštění otevřít tento soubor kampaně
-  --language KÓD       jazyk oken: %1
-                       (angličtina, ruština, polština, čeština, němčina).
+  --language KÓD       jazyk oken: %1.
                        Bez této volby okna následují jazyk systému a pro
                        ostatní jazyky jsou anglicky.
 </translation>

@@ -19,16 +19,14 @@
         <source>Writes a campaign file for the simulator from the values entered in its window.
 
   CAMPAIGN.cmg         open this campaign file at start
-  --language CODE      show the windows in this language: %1
-                       (English, Russian, Polish, Czech, German). Without it
-                       the windows follow the system&apos;s language, and are in
-                       English for any other.
+  --language CODE      show the windows in this language: %1.
+                       Without it the windows follow the system&apos;s language,
+                       and are in English for any other.
 </source>
         <translation>Schreibt eine Kampagnendatei für den Simulator aus den Werten im Programmfenster.
 
   KAMPAGNE.cmg         diese Kampagnendatei beim Start öffnen
-  --language CODE      Sprache der Fenster: %1
-                       (Englisch, Russisch, Polnisch, Tschechisch, Deutsch).
+  --language CODE      Sprache der Fenster: %1.
                        Ohne die Option folgen die Fenster der Systemsprache,
                        für jede andere Sprache sind sie englisch.
 </translation>

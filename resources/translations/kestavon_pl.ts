@@ -19,16 +19,14 @@
         <source>Writes a campaign file for the simulator from the values entered in its window.
 
   CAMPAIGN.cmg         open this campaign file at start
-  --language CODE      show the windows in this language: %1
-                       (English, Russian, Polish, Czech, German). Without it
-                       the windows follow the system&apos;s language, and are in
-                       English for any other.
+  --language CODE      show the windows in this language: %1.
+                       Without it the windows follow the system&apos;s language,
+                       and are in English for any other.
 </source>
         <translation>Tworzy plik kampanii dla symulatora z wartości wpisanych w oknie programu.
 
   KAMPANIA.cmg         otwórz ten plik kampanii przy starcie
-  --language KOD       język okien: %1
-                       (angielski, rosyjski, polski, czeski, niemiecki).
+  --language KOD       język okien: %1.
                        Bez tej opcji okna mówią językiem systemu, a dla
                        innych języków po angielsku.
 </translation>

@@ -19,16 +19,14 @@
         <source>Writes a campaign file for the simulator from the values entered in its window.
 
   CAMPAIGN.cmg         open this campaign file at start
-  --language CODE      show the windows in this language: %1
-                       (English, Russian, Polish, Czech, German). Without it
-                       the windows follow the system&apos;s language, and are in
-                       English for any other.
+  --language CODE      show the windows in this language: %1.
+                       Without it the windows follow the system&apos;s language,
+                       and are in English for any other.
 </source>
         <translation>Создаёт файл кампании для симулятора из значений, введённых в окне программы.
 
   КАМПАНИЯ.cmg         открыть этот файл кампании при запуске
-  --language КОД       язык окон: %1
-                       (английский, русский, польский, чешский, немецкий).
+  --language КОД       язык окон: %1.
                        Без него окна следуют языку системы, а для прочих
                        языков показываются по-английски.
 </translation>

@@ -183,7 +183,7 @@ void TestCommandLine::readsTheLanguage() {
 
 void TestCommandLine::helpNamesTheLanguages() {
     const QString help = ReadCommandLine({"kestavon", "--help"}).help;
-    QVERIFY2(help.contains("  --language CODE      show the windows in this language: en, ru, pl, cs and de\n"),
+    QVERIFY2(help.contains("  --language CODE      show the windows in this language: en, ru, pl, cs and de.\n"),
              qPrintable(help));
     QVERIFY2(help.contains("[--language CODE]"), qPrintable(help));
 }
