@@ -14,9 +14,8 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMainWindow>
 #include <QMenu>
-#include <QMenuBar>
+#include <QWidget>
 #include <QPointer>
 
 #include <utility>
@@ -45,7 +44,7 @@ QString ShownFolder(const QString& folder) {
 
 }  // namespace
 
-PlacesMenu::PlacesMenu(QMainWindow& window, QListWidget& missions, QLineEdit& mission_box,
+PlacesMenu::PlacesMenu(QWidget& window, QListWidget& missions, QLineEdit& mission_box,
                        ToolkitServices& services, DocumentOpener opener, FilesChooser files_chooser,
                        RememberedPlaces& places, std::function<void(const QString& path)> open_recent)
     : QObject(&window),
@@ -69,7 +68,7 @@ PlacesMenu::PlacesMenu(QMainWindow& window, QListWidget& missions, QLineEdit& mi
     });
 
     // The same command in the Main menu and in the list's context menu.
-    auto* add = RequiredControl<QAction>(*window_.menuBar(), kAddMissionFilesEntry);
+    auto* add = RequiredControl<QAction>(window_, kAddMissionFilesEntry);
     auto* separator = new QAction(&missions_list_);
     separator->setSeparator(true);
     missions_list_.addAction(separator);
@@ -140,16 +139,15 @@ void PlacesMenu::RememberCampaign(const QString& path) {
 std::shared_ptr<const MissionFolderListing> PlacesMenu::MissionsListing() const { return missions_->listing(); }
 
 void PlacesMenu::Update() {
-    const QMenuBar& bar = *window_.menuBar();
-    FillRecentCampaignsMenu(*RequiredControl<QMenu>(bar, kOpenRecentMenu), places_.RecentCampaigns(),
+    FillRecentCampaignsMenu(*RequiredControl<QMenu>(window_, kOpenRecentMenu), places_.RecentCampaigns(),
                             [this](const QString& path) { OpenRecent(path); });
     const QString folder = missions_->folder();
-    auto* shown = RequiredControl<QAction>(bar, kMissionsFolderEntry);
+    auto* shown = RequiredControl<QAction>(window_, kMissionsFolderEntry);
     shown->setText(Translated(MenuCaption(kMissionsFolderEntry)) + QStringLiteral(": ") +
                    (folder.isEmpty() ? QCoreApplication::translate("Form1", "none", "no missions folder")
                                      : ShownFolder(folder)));
     shown->setEnabled(!folder.isEmpty());
-    RequiredControl<QAction>(bar, kForgetMissionsFolderEntry)->setEnabled(!folder.isEmpty());
+    RequiredControl<QAction>(window_, kForgetMissionsFolderEntry)->setEnabled(!folder.isEmpty());
 }
 
 }  // namespace kestavon

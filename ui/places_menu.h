@@ -20,7 +20,7 @@
 
 class QLineEdit;
 class QListWidget;
-class QMainWindow;
+class QWidget;
 
 namespace kestavon {
 
@@ -32,7 +32,7 @@ public:
     // `missions` is the mission list and `mission_box` the box its names are
     // typed into. `open_recent` opens a campaign picked from Open Recent
     // that is still there.
-    PlacesMenu(QMainWindow& window, QListWidget& missions, QLineEdit& mission_box, ToolkitServices& services,
+    PlacesMenu(QWidget& window, QListWidget& missions, QLineEdit& mission_box, ToolkitServices& services,
                DocumentOpener opener, FilesChooser files_chooser, RememberedPlaces& places,
                std::function<void(const QString& path)> open_recent);
 
@@ -57,7 +57,7 @@ private:
     void OpenRecent(const QString& path);
     void Update();
 
-    QMainWindow& window_;
+    QWidget& window_;
     QListWidget& missions_list_;
     QLineEdit& mission_box_;
     ToolkitServices& services_;
