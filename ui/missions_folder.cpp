@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMetaObject>
+#include <QStringList>
 
 #include <filesystem>
 #include <mutex>
@@ -22,9 +23,6 @@ struct MissionsFolder::Mailbox {
 MissionsFolder::MissionsFolder(QObject* parent)
     : QObject(parent), mailbox_(std::make_shared<Mailbox>()) {
     mailbox_->receiver = this;
-    // A file come or gone, the folder itself gone, or (while it is gone)
-    // something new in the folder that held it.
-    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, [this] { List(); });
 }
 
 MissionsFolder::~MissionsFolder() {
@@ -95,10 +93,17 @@ void MissionsFolder::Take(std::uint64_t request, std::optional<MissionFolderList
 }
 
 void MissionsFolder::Watch(const QString& path) {
-    const QStringList watched = watcher_.directories();
+    if (!watcher_) {
+        if (path.isEmpty()) return;
+        watcher_ = std::make_unique<QFileSystemWatcher>();
+        // A file come or gone, the folder itself gone, or (while it is gone)
+        // something new in the folder that held it.
+        connect(watcher_.get(), &QFileSystemWatcher::directoryChanged, this, [this] { List(); });
+    }
+    const QStringList watched = watcher_->directories();
     if (watched.size() == 1 && watched.front() == path) return;
-    if (!watched.isEmpty()) watcher_.removePaths(watched);
-    if (!path.isEmpty() && QFileInfo(path).isDir()) watcher_.addPath(path);
+    if (!watched.isEmpty()) watcher_->removePaths(watched);
+    if (!path.isEmpty() && QFileInfo(path).isDir()) watcher_->addPath(path);
 }
 
 }  // namespace kestavon

@@ -50,7 +50,10 @@ private:
 
     QString folder_;
     std::optional<MissionFolderListing> listing_;
-    QFileSystemWatcher watcher_;
+    // Made when there is first a folder to watch: a watcher opens the
+    // system's file notification at once, and its code costs start-up
+    // memory that a player without a missions folder never needs.
+    std::unique_ptr<QFileSystemWatcher> watcher_;
     std::shared_ptr<Mailbox> mailbox_;
     std::uint64_t request_ = 0;  // the latest listing asked for
     bool listing_running_ = false;
