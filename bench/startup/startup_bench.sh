@@ -57,6 +57,14 @@ unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 # A session's own runtime folder, as a desktop gives one.
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$runtime}
 
+# Each program's own file is read back from the disk, as after a restart:
+# a file just written by the linker sits in the page cache in large pieces,
+# which the kernel maps whole, and the peak would depend on whether the
+# program was built a minute ago.
+for file in "${starts[window]}" "${starts[widget]}" "${starts[label]}" "${starts[empty]}"; do
+  sync "$file"
+  dd if="$file" iflag=nocache count=0 status=none
+done
 # One unmeasured start each, so all find the libraries in the page cache.
 # A start's words are split on purpose: the program, then its arguments.
 # shellcheck disable=SC2086
