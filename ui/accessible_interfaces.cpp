@@ -1,5 +1,6 @@
 #include "accessible_interfaces.h"
 
+#include "form1.h"
 #include "form2.h"
 
 #include <QAbstractItemModel>
@@ -167,6 +168,11 @@ private:
 QAccessibleInterface* Interface(const QString& class_name, QObject* object) {
     if (class_name == QLatin1String("QComboBox")) {
         return new NamedComboBox(static_cast<QComboBox*>(object));
+    }
+    // The main window is a plain window with a menu bar: a window to screen
+    // readers, as a main window is.
+    if (auto* main_window = dynamic_cast<Form1*>(object)) {
+        return new QAccessibleWidget(main_window, QAccessible::Window);
     }
     if (auto* about_box = dynamic_cast<Form2*>(object)) {
         return new QAccessibleWidget(about_box, QAccessible::Dialog);

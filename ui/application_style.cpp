@@ -1,7 +1,6 @@
 #include "application_style.h"
 
 #include <QIcon>
-#include <QMainWindow>
 #include <QPainter>
 #include <QString>
 #include <QStyleOption>
@@ -22,16 +21,19 @@ QIcon ApplicationStyle::standardIcon(StandardPixmap standard_icon, const QStyleO
     return QProxyStyle::standardIcon(standard_icon, option, widget);
 }
 
-// The Windows style rules a main window's menu bar off with a dark line along
-// its bottom, drawn with the bar's empty area, which is clipped to leave out
-// the menu titles. At a fractional scale the titles' areas round outward onto
-// the line's device pixels and cut it short under the titles. The titles are
-// drawn by then, so the line is drawn again, whole, across the bar.
+// The Windows style gives the menu bar of a QMainWindow alone its ground and
+// the dark line that rules it off along its bottom, both drawn with the
+// bar's empty area, which is clipped to leave out the menu titles. The main
+// window here is a plain window with the bar at its top: its bar gets the
+// same ground. At a fractional scale the titles' areas round outward onto the
+// line's device pixels and cut it short under the titles. The titles are
+// drawn by then, so the line is drawn unclipped, whole, across the bar.
 void ApplicationStyle::drawControl(ControlElement element, const QStyleOption* option,
                                    QPainter* painter, const QWidget* widget) const {
     QProxyStyle::drawControl(element, option, painter, widget);
-    if (element == CE_MenuBarEmptyArea && widget &&
-        qobject_cast<const QMainWindow*>(widget->parentWidget())) {
+    if (element == CE_MenuBarEmptyArea && widget && widget->parentWidget() &&
+        widget->parentWidget()->isWindow()) {
+        painter->fillRect(option->rect, option->palette.button());
         painter->save();
         painter->setClipping(false);
         painter->setPen(option->palette.dark().color());

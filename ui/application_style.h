@@ -1,6 +1,7 @@
 // The widget style of the program's windows: Qt's "Windows" style, less the
-// arrow image of a menu bar's overflow button, with the line under the menu
-// bar drawn whole at every scale.
+// arrow image of a menu bar's overflow button, with the ground of a window's
+// menu bar and the line under it as the style gives a main window's, the
+// line drawn whole at every scale.
 #pragma once
 
 #include <QProxyStyle>

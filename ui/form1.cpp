@@ -42,6 +42,7 @@
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <filesystem>
@@ -158,7 +159,7 @@ QString NamesOf(const QStringList& files) {
 
 Form1::Form1(ToolkitServices& services, DocumentOpener opener, FileChooser chooser,
              FilesChooser files_chooser, RememberedPlaces& places, QWidget* parent)
-    : QMainWindow(parent),
+    : QWidget(parent),
       services_(services),
       opener_(std::move(opener)),
       chooser_(std::move(chooser)),
@@ -170,6 +171,15 @@ Form1::Form1(ToolkitServices& services, DocumentOpener opener, FileChooser choos
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFont(WindowFont(false));
+    // The menu bar over the client area, as a form's menu bar stands. A plain
+    // window with the bar in its layout: a main window's layout, made for
+    // tool bars and docks this window never has, brings code that would
+    // cost start-up memory.
+    auto* frame = new QVBoxLayout(this);
+    frame->setContentsMargins(0, 0, 0, 0);
+    frame->setSpacing(0);
+    menu_bar_ = new QMenuBar(this);
+    frame->setMenuBar(menu_bar_);
     BuildMenus();
     MoveToMenuBarOnF10(*this);
     BuildControls();
@@ -195,14 +205,14 @@ Form1::Form1(ToolkitServices& services, DocumentOpener opener, FileChooser choos
 Form1::~Form1() { delete about_box_; }
 
 void Form1::BuildControls() {
-    auto* client = new QWidget(this);
-    client->setObjectName(QStringLiteral("client"));
-    client->setFixedSize(TwipsToPixels(kForm1ClientWidth), TwipsToPixels(kForm1ClientHeight));
-    setCentralWidget(client);
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("client"));
+    client_->setFixedSize(TwipsToPixels(kForm1ClientWidth), TwipsToPixels(kForm1ClientHeight));
+    layout()->addWidget(client_);
 
     std::vector<std::pair<int, QWidget*>> focus_order;
     for (const ControlSpec& row : kForm1Controls) {
-        QWidget* parent = row.container ? Control<QWidget>(row.container) : client;
+        QWidget* parent = row.container ? Control<QWidget>(row.container) : client_;
         QWidget* control = MakeControl(row, parent);
         control->setObjectName(QString::fromUtf8(row.name));
         control->setGeometry(TwipsRect(row.left, row.top, row.width, row.height));
@@ -237,14 +247,14 @@ void Form1::BuildMenus() {
         const bool separator = QLatin1String(entry.caption) == QLatin1String(kMenuSeparator);
         const QString caption = separator ? QString() : Translated(entry.caption);
         if (!entry.menu) {
-            QMenu* menu = menuBar()->addMenu(caption);
+            QMenu* menu = menu_bar_->addMenu(caption);
             menu->setObjectName(name);
             // Named for screen readers as its title reads, without the "&".
             menu->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
             menu->menuAction()->setObjectName(name);
             continue;
         }
-        auto* menu = RequiredControl<QMenu>(*menuBar(), entry.menu);
+        auto* menu = RequiredControl<QMenu>(*menu_bar_, entry.menu);
         QAction* action = nullptr;
         if (separator) {
             action = menu->addSeparator();

@@ -19,9 +19,10 @@
 #include "remembered_places.h"
 #include "toolkit_services.h"
 
-#include <QMainWindow>
+#include <QMenuBar>
 #include <QPointer>
 #include <QStringList>
+#include <QWidget>
 
 #include <array>
 #include <optional>
@@ -33,7 +34,7 @@ class PlacesMenu;
 class UnwrittenChanges;
 struct PanelSwitchSpec;
 
-class Form1 final : public QMainWindow {
+class Form1 final : public QWidget {
 public:
     // Builds the window and runs its Load, which centres it on the screen;
     // show() then opens it with "General Variables" showing and the focus in
@@ -57,6 +58,11 @@ public:
     // time; given more, it says which was opened and which were not, or
     // that none was when the first could not be.
     void OpenFromCommandLine(const QStringList& campaigns);
+
+    // The menu bar along the top of the window, and the client area under
+    // it, which holds the controls.
+    QMenuBar* MenuBar() const { return menu_bar_; }
+    QWidget* ClientArea() const { return client_; }
 
 protected:
     // Closing the window from its title bar asks first when it holds
@@ -86,6 +92,8 @@ private:
     DocumentOpener opener_;
     FileChooser chooser_;
     RememberedPlaces& places_;
+    QMenuBar* menu_bar_ = nullptr;
+    QWidget* client_ = nullptr;
     PlacesMenu* places_menu_ = nullptr;  // Add Mission Files, the missions folder, Open Recent
     BoundFields fields_;
     std::array<QWidget*, 3> panels_{};

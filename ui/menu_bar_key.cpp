@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
-#include <QMainWindow>
 #include <QShortcut>
+#include <QWidget>
 
 namespace kestavon {
 
@@ -23,7 +23,7 @@ void TapAlt(QWidget& target) {
 
 }  // namespace
 
-void MoveToMenuBarOnF10(QMainWindow& window) {
+void MoveToMenuBarOnF10(QWidget& window) {
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), &window);
     QObject::connect(f10, &QShortcut::activated, &window, [&window] {
         QWidget* focus = window.focusWidget();

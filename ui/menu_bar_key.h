@@ -3,10 +3,10 @@
 // as after tapping Alt. A second F10 leaves the menu bar again.
 #pragma once
 
-class QMainWindow;
+class QWidget;
 
 namespace kestavon {
 
-void MoveToMenuBarOnF10(QMainWindow& window);
+void MoveToMenuBarOnF10(QWidget& window);
 
 }  // namespace kestavon

@@ -45,11 +45,7 @@ private:
     const MissionsFolder::Lister lister_;
 };
 
-MissionsFolder::MissionsFolder(QObject* parent) : QObject(parent), lister_(ListMissionFolder) {
-    // A file come or gone, the folder itself gone, or (while it is gone)
-    // something new in the folder that held it.
-    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &MissionsFolder::List);
-}
+MissionsFolder::MissionsFolder(QObject* parent) : QObject(parent), lister_(ListMissionFolder) {}
 
 void MissionsFolder::Set(const QString& folder) {
     folder_ = folder.isEmpty() ? QString() : QDir::toNativeSeparators(QDir::cleanPath(folder));
@@ -109,10 +105,17 @@ void MissionsFolder::Take(quint64 request, const std::shared_ptr<const MissionFo
 }
 
 void MissionsFolder::Watch(const QString& path) {
-    const QStringList watched = watcher_.directories();
+    if (!watcher_) {
+        if (path.isEmpty()) return;
+        watcher_ = std::make_unique<QFileSystemWatcher>();
+        // A file come or gone, the folder itself gone, or (while it is gone)
+        // something new in the folder that held it.
+        connect(watcher_.get(), &QFileSystemWatcher::directoryChanged, this, &MissionsFolder::List);
+    }
+    const QStringList watched = watcher_->directories();
     if (watched.size() == 1 && watched.front() == path) return;
-    if (!watched.isEmpty()) watcher_.removePaths(watched);
-    if (!path.isEmpty() && QFileInfo(path).isDir()) watcher_.addPath(path);
+    if (!watched.isEmpty()) watcher_->removePaths(watched);
+    if (!path.isEmpty() && QFileInfo(path).isDir()) watcher_->addPath(path);
 }
 
 }  // namespace kestavon

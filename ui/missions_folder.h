@@ -61,7 +61,10 @@ private:
 
     QString folder_;
     std::shared_ptr<const MissionFolderListing> listing_;
-    QFileSystemWatcher watcher_;
+    // Made when there is first a folder to watch: a watcher opens the
+    // system's file notification at once, and its code costs start-up
+    // memory that a player without a missions folder never needs.
+    std::unique_ptr<QFileSystemWatcher> watcher_;
     Lister lister_;
     quint64 request_ = 0;           // counts the folders set: a listing for another is stale
     bool listing_running_ = false;  // for the folder as it is now

@@ -91,6 +91,7 @@ private slots:
     void theChoiceIsReadAsTextAndSelected_data();
     void theChoiceIsReadAsTextAndSelected();
     void theAboutBoxIsADialog();
+    void theMainWindowIsAWindow();
 };
 
 void TestAccessibleNames::controlsAreNamedByTheirLabels_data() {
@@ -235,6 +236,14 @@ void TestAccessibleNames::theAboutBoxIsADialog() {
     QCOMPARE(dialog->text(QAccessible::Name), QString("About Kestavon..."));
     QCOMPARE(NameOf(box->findChild<QWidget*>("Image1")), QString("Kestavon icon"));
     QCOMPARE(NameOf(box->findChild<QWidget*>("Command1")), QString("OK"));
+}
+
+void TestAccessibleNames::theMainWindowIsAWindow() {
+    Form1Fixture form;
+    form.window->show();
+    QAccessibleInterface* window = Interface(form.window.get());
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QString("Kestavon 2000"));
 }
 
 QTEST_MAIN(TestAccessibleNames)

@@ -149,7 +149,7 @@ void TestCaptionFit::menuTitlesFitTheBar() {
     QFETCH(QString, language);
     UseLanguage(language);
     Form1Fixture form;
-    const QMenuBar* bar = form.window->menuBar();
+    const QMenuBar* bar = form.window->MenuBar();
     QVERIFY2(bar->sizeHint().width() <= form.window->width(),
              qPrintable(QStringLiteral("%1: the menu bar needs %2 pixels and has %3")
                             .arg(language)

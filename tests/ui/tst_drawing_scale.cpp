@@ -7,10 +7,12 @@
 #include "form1_fixture.h"
 #include "window_font.h"
 
+#include <QColor>
 #include <QImage>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPalette>
+#include <QRect>
 #include <QTest>
 
 using namespace kestavon;
@@ -56,6 +58,7 @@ private slots:
     void boldIsBolder_data();
     void boldIsBolder();
     void menuBarLineIsWhole();
+    void menuBarGroundIsTheButtonColour();
 };
 
 void TestDrawingScale::boldIsBolder_data() {
@@ -81,7 +84,7 @@ void TestDrawingScale::boldIsBolder() {
 void TestDrawingScale::menuBarLineIsWhole() {
     Form1Fixture form;
     QVERIFY(QTest::qWaitForWindowExposed(form.window.get()));
-    QMenuBar* bar = form.window->menuBar();
+    QMenuBar* bar = form.window->MenuBar();
     const QImage image = bar->grab().toImage();
     QCOMPARE(image.devicePixelRatio(), ScaleOfThisRun());
     const QRgb dark = bar->palette().color(QPalette::Dark).rgb();
@@ -95,6 +98,29 @@ void TestDrawingScale::menuBarLineIsWhole() {
         QVERIFY2(on_line, qPrintable(QStringLiteral("no line at column %1 of %2")
                                          .arg(x)
                                          .arg(columns)));
+    }
+}
+
+// Beside the last title and above the line, the menu bar shows the ground
+// the Windows style gives a main window's menu bar: the button colour, not
+// the window's own.
+void TestDrawingScale::menuBarGroundIsTheButtonColour() {
+    Form1Fixture form;
+    QVERIFY(QTest::qWaitForWindowExposed(form.window.get()));
+    QMenuBar* bar = form.window->MenuBar();
+    QPalette palette = bar->palette();
+    palette.setColor(QPalette::Button, QColor(200, 100, 50));
+    bar->setPalette(palette);
+    const QImage image = bar->grab().toImage();
+    const QRect last_title = bar->actionGeometry(bar->actions().constLast());
+    const int left = qCeil((last_title.right() + 2) * ScaleOfThisRun());
+    const int bottom = image.height() - qCeil(ScaleOfThisRun()) - 2;
+    QVERIFY(left < image.width() && bottom > 0);
+    for (int y = 0; y < bottom; ++y) {
+        for (int x = left; x < image.width(); ++x) {
+            QVERIFY2(image.pixel(x, y) == QColor(200, 100, 50).rgb(),
+                     qPrintable(QStringLiteral("not the button colour at %1, %2").arg(x).arg(y)));
+        }
     }
 }
 

@@ -170,7 +170,7 @@ void TestForm1Keyboard::keysInBoxesPressNothing() {
 void TestForm1Keyboard::f10MovesToMenuBarAndBack() {
     Form1Fixture form;
     QVERIFY(QTest::qWaitForWindowActive(form.window.get()));
-    QMenuBar* bar = form.window->menuBar();
+    QMenuBar* bar = form.window->MenuBar();
     QWidget* text1 = form.Control<QWidget>("Text1");
     QCOMPARE(QApplication::focusWidget(), text1);
 

@@ -243,7 +243,7 @@ void TestForm1Layout::allThirtyOneControls() {
     Form1Fixture form;
     QStringList names;
     for (const QWidget* widget :
-         form.window->centralWidget()->findChildren<QWidget*>()) {
+         form.window->ClientArea()->findChildren<QWidget*>()) {
         const QString name = widget->objectName();
         if (!name.isEmpty() && !name.startsWith(QLatin1String("qt_"))) {
             names << name;
@@ -311,9 +311,9 @@ void TestForm1Layout::noControlsOverlap() {
 
 void TestForm1Layout::clientAreaBelowMenuBarIsFixed() {
     Form1Fixture form;
-    QCOMPARE(form.window->centralWidget()->size(), QSize(377, 322));
-    QCOMPARE(form.window->menuBar()->geometry().bottom() + 1,
-             form.window->centralWidget()->geometry().top());
+    QCOMPARE(form.window->ClientArea()->size(), QSize(377, 322));
+    QCOMPARE(form.window->MenuBar()->geometry().bottom() + 1,
+             form.window->ClientArea()->geometry().top());
     QCOMPARE(form.window->minimumSize(), form.window->maximumSize());
     QCOMPARE(form.window->windowTitle(), QStringLiteral("Kestavon 2000"));
 }

@@ -82,7 +82,7 @@ void TestForm1Menus::menuTree() {
         "  mnureadme &View Readme...",
     };
     QStringList tree;
-    for (QAction* title : form.window->menuBar()->actions()) {
+    for (QAction* title : form.window->MenuBar()->actions()) {
         tree << title->objectName() + ' ' + title->text();
         QVERIFY(title->menu());
         for (QAction* entry : title->menu()->actions()) {
