@@ -4,10 +4,61 @@
 #include "system_code_page.h"
 #include "utf8.h"
 
+#ifndef _WIN32
+#include "code_page_tables.h"
+
+#include <algorithm>
+#endif
 #include <string_view>
 
 namespace kestavon {
 namespace {
+
+#ifndef _WIN32
+// The first code page the program writes that stores every character of
+// `utf8` as its own byte; 0 when there is none.
+int CodePageHolding(std::string_view utf8) {
+    for (const CodePageTable& table : kCodePageTables) {
+        bool holds = true;
+        for (std::size_t pos = 0; holds && pos < utf8.size();) {
+            const char32_t cp = DecodeUtf8(utf8, pos);
+            holds = cp < 0x80 || std::find(table.bytes, table.bytes + 0x80, cp) != table.bytes + 0x80;
+        }
+        if (holds) return table.number;
+    }
+    return 0;
+}
+
+// The script of a code page the program writes, in the player's words.
+std::string ScriptOf(int code_page) {
+    for (const SingleByteCodePage& single : kSingleByteCodePages) {
+        if (single.number == code_page) return Words(single.script);
+    }
+    return {};
+}
+#endif
+
+// How the player could have the characters stored. The simulator reads the
+// file in the system code page: where the program is told which, one that
+// holds them; on Windows, only letters of the code page it is set to.
+std::string WayOut(std::string_view unstorable) {
+#ifdef _WIN32
+    static_cast<void>(unstorable);
+    return Words(KESTAVON_TEXT("Kestavon",
+                               " The simulator reads the file in the code page Windows is set to, so the "
+                               "values must be in letters it holds."));
+#else
+    const int holding = CodePageHolding(unstorable);
+    if (holding == 0) {
+        return Words(KESTAVON_TEXT("Kestavon", " No code page that Kestavon writes holds them all."));
+    }
+    return Filled(Words(KESTAVON_TEXT("Kestavon",
+                                      " To store them, start Kestavon with --code-page %1, or in a locale "
+                                      "whose language uses code page %1 (%2), and run the simulator in that "
+                                      "locale too.")),
+                  {std::to_string(holding), ScriptOf(holding)});
+#endif
+}
 
 // The characters of `unstorable`, one by one: "И, в, а".
 std::string Listed(std::string_view unstorable) {
@@ -35,7 +86,7 @@ std::string UnstorableWarning(const CampaignWriteOutcome& refused) {
                                            "cannot write, so it writes %2.")),
                        {std::to_string(declined), refused.encoding});
     }
-    return text + Words(KESTAVON_TEXT("Kestavon", " Nothing was written."));
+    return text + WayOut(refused.unstorable) + Words(KESTAVON_TEXT("Kestavon", " Nothing was written."));
 }
 
 std::string CloseLettersQuestion(const std::vector<CloseValue>& values, TextEncoding encoding) {
