@@ -8,6 +8,7 @@
 #include "code_page_tables.h"
 
 #include <algorithm>
+#include <stdexcept>
 #endif
 #include <string_view>
 
@@ -29,12 +30,12 @@ int CodePageHolding(std::string_view utf8) {
     return 0;
 }
 
-// The script of a code page the program writes, in the player's words.
-std::string ScriptOf(int code_page) {
+// A code page the program writes, by its number.
+const SingleByteCodePage& CodePage(int number) {
     for (const SingleByteCodePage& single : kSingleByteCodePages) {
-        if (single.number == code_page) return Words(single.script);
+        if (single.number == number) return single;
     }
-    return {};
+    throw std::invalid_argument("a code page the program does not write");
 }
 #endif
 
@@ -52,11 +53,12 @@ std::string WayOut(std::string_view unstorable) {
     if (holding == 0) {
         return Words(KESTAVON_TEXT("Kestavon", " No code page that Kestavon writes holds them all."));
     }
+    const SingleByteCodePage& code_page = CodePage(holding);
     return Filled(Words(KESTAVON_TEXT("Kestavon",
                                       " To store them, start Kestavon with --code-page %1, or in a locale "
-                                      "whose language uses code page %1 (%2), and run the simulator in that "
-                                      "locale too.")),
-                  {std::to_string(holding), ScriptOf(holding)});
+                                      "whose language uses code page %1 (%2), such as %3, and run the "
+                                      "simulator in that locale too.")),
+                  {std::to_string(holding), Words(code_page.script), code_page.locale});
 #endif
 }
 

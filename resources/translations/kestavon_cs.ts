@@ -888,8 +888,8 @@
         <translation> Žádná kódová stránka, ve které Kestavon zapisuje, neobsahuje je všechny.</translation>
     </message>
     <message>
-        <source> To store them, start Kestavon with --code-page %1, or in a locale whose language uses code page %1 (%2), and run the simulator in that locale too.</source>
-        <translation> Chcete-li je uložit, spusťte Kestavon s volbou --code-page %1 nebo v národním prostředí jazyka, který používá kódovou stránku %1 (%2), a v tomtéž prostředí spouštějte i simulátor.</translation>
+        <source> To store them, start Kestavon with --code-page %1, or in a locale whose language uses code page %1 (%2), such as %3, and run the simulator in that locale too.</source>
+        <translation> Chcete-li je uložit, spusťte Kestavon s volbou --code-page %1 nebo v národním prostředí jazyka, který používá kódovou stránku %1 (%2), například %3, a v tomtéž prostředí spouštějte i simulátor.</translation>
     </message>
 </context>
 </TS>

@@ -888,8 +888,8 @@
         <translation> Keine Codepage, in der Kestavon schreibt, enthält sie alle.</translation>
     </message>
     <message>
-        <source> To store them, start Kestavon with --code-page %1, or in a locale whose language uses code page %1 (%2), and run the simulator in that locale too.</source>
-        <translation> Um sie zu speichern, starten Sie Kestavon mit --code-page %1 oder mit dem Gebietsschema einer Sprache, die die Codepage %1 (%2) verwendet, und starten Sie den Simulator mit demselben Gebietsschema.</translation>
+        <source> To store them, start Kestavon with --code-page %1, or in a locale whose language uses code page %1 (%2), such as %3, and run the simulator in that locale too.</source>
+        <translation> Um sie zu speichern, starten Sie Kestavon mit --code-page %1 oder mit dem Gebietsschema einer Sprache, die die Codepage %1 (%2) verwendet, etwa %3, und starten Sie den Simulator mit demselben Gebietsschema.</translation>
     </message>
 </context>
 </TS>

@@ -888,8 +888,8 @@
         <translation> Żadna strona kodowa, w której zapisuje Kestavon, nie zawiera ich wszystkich.</translation>
     </message>
     <message>
-        <source> To store them, start Kestavon with --code-page %1, or in a locale whose language uses code page %1 (%2), and run the simulator in that locale too.</source>
-        <translation> Aby je zapisać, uruchom Kestavon z opcją --code-page %1 albo w ustawieniach regionalnych języka, który używa strony kodowej %1 (%2), i w tych samych ustawieniach uruchamiaj symulator.</translation>
+        <source> To store them, start Kestavon with --code-page %1, or in a locale whose language uses code page %1 (%2), such as %3, and run the simulator in that locale too.</source>
+        <translation> Aby je zapisać, uruchom Kestavon z opcją --code-page %1 albo w ustawieniach regionalnych języka, który używa strony kodowej %1 (%2), na przykład %3, i w tych samych ustawieniach uruchamiaj symulator.</translation>
     </message>
 </context>
 </TS>

@@ -887,8 +887,8 @@
         <translation> Ни одна кодовая страница, в которой пишет Kestavon, не содержит их всех.</translation>
     </message>
     <message>
-        <source> To store them, start Kestavon with --code-page %1, or in a locale whose language uses code page %1 (%2), and run the simulator in that locale too.</source>
-        <translation> Чтобы их сохранить, запустите Kestavon с параметром --code-page %1 или в локали языка, для которого используется кодовая страница %1 (%2), и запускайте симулятор в той же локали.</translation>
+        <source> To store them, start Kestavon with --code-page %1, or in a locale whose language uses code page %1 (%2), such as %3, and run the simulator in that locale too.</source>
+        <translation> Чтобы их сохранить, запустите Kestavon с параметром --code-page %1 или в локали языка, для которого используется кодовая страница %1 (%2), например %3, и запускайте симулятор в той же локали.</translation>
     </message>
 </context>
 </TS>

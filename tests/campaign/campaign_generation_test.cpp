@@ -469,7 +469,7 @@ const UnstorableCase kUnstorableCases[] = {
     {"CyrillicPilot", [](CampaignEntry& e) { e.pilot_names = {"Ace", kIvan}; }, "Player Name:", "pilot name",
      kIvan, kIvanLetters,
      " To store them, start Kestavon with --code-page 1251, or in a locale whose language uses code page "
-     "1251 (Cyrillic), and run the simulator in that locale too."},
+     "1251 (Cyrillic), such as ru_RU.UTF-8, and run the simulator in that locale too."},
     {"ChineseCampaignName", [](CampaignEntry& e) { e.campaign_name = "\u65e5\u672c\u65e5"; }, "Campaign Name:",
      "campaign name", "\u65e5\u672c\u65e5", "\u65e5, \u672c", kNoCodePage},
     {"EmojiMission", [](CampaignEntry& e) { e.mission_files = {"a.mis", "b\U0001F600.mis"}; },
@@ -477,7 +477,7 @@ const UnstorableCase kUnstorableCases[] = {
     {"GreekOwner", [](CampaignEntry& e) { e.owner = "\u03b6\u03b7\u03bb\u03b7"; }, "Your Name:",
      "owner name", "\u03b6\u03b7\u03bb\u03b7", "\u03b6, \u03b7, \u03bb",
      " To store them, start Kestavon with --code-page 1253, or in a locale whose language uses code page "
-     "1253 (Greek), and run the simulator in that locale too."},
+     "1253 (Greek), such as el_GR.UTF-8, and run the simulator in that locale too."},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, UnstorableTest, ::testing::ValuesIn(kUnstorableCases),

@@ -8,6 +8,7 @@
 #include "campaign_fields.h"
 #include "entry_fields.h"
 #include "failure_reason.h"
+#include "generation_messages.h"
 #include "form1_commands.h"
 #include "form1_controls.h"
 #include "form1_fixture.h"
@@ -263,11 +264,11 @@ void TestLanguage::refusalsBeginAsSentences() {
 }
 
 // The core's sentences as a player reads them, whole: the refused value
-// named first, the size in the language's units, the way to store letters
-// the code page lacks.
+// named first, the size in the language's units, the way to have letters
+// stored that the code page lacks.
 void TestLanguage::coreSentencesReadInTheLanguage_data() {
     QTest::addColumn<QString>("language");
-    QTest::addColumn<QString>("sentence");  // "refused", "too large"
+    QTest::addColumn<QString>("sentence");  // "refused", "too large", "unstorable"
     QTest::addColumn<QString>("expected");
     QTest::newRow("refused, English") << "en" << "refused"
                                       << "The pilot name \"Wang \u25a1\" holds characters that the file cannot "
@@ -288,6 +289,22 @@ void TestLanguage::coreSentencesReadInTheLanguage_data() {
         << "ru" << "too large"
         << QString::fromUtf8("он больше 16 МБ — намного больше любого файла кампании, поэтому он не читается и "
                              "не обновляется");
+    // Cyrillic names where the file is stored in Windows-1252.
+#ifdef Q_OS_WIN
+    const char* const way_out =
+        "Симулятор читает файл в кодовой странице, установленной в Windows, поэтому значения должны состоять "
+        "из букв, которые в ней есть.";
+#else
+    const char* const way_out =
+        "Чтобы их сохранить, запустите Kestavon с параметром --code-page 1251 или в локали языка, для "
+        "которого используется кодовая страница 1251 (кириллическая), например ru_RU.UTF-8, и запускайте "
+        "симулятор в той же локали.";
+#endif
+    QTest::newRow("the way out, Russian")
+        << "ru" << "unstorable"
+        << QString::fromUtf8("Имя пилота: «Иван» содержит символы, которые файл кампании не может сохранить в "
+                             "кодировке Windows-1252: И, в, а, н. ") +
+               QString::fromUtf8(way_out) + QString::fromUtf8(" Ничего не записано.");
     QTest::newRow("too large, English")
         << "en" << "too large"
         << "it is larger than 16 MB, far more than any campaign file holds, so it is neither read nor updated";
@@ -307,6 +324,13 @@ void TestLanguage::coreSentencesReadInTheLanguage() {
         refused.field = FieldRow(CampaignField::PilotNames).words;
         refused.value = "Wang \u25a1";
         told = FailureReason(refused);
+    } else if (sentence == QLatin1String("unstorable")) {
+        CampaignWriteOutcome refused;
+        refused.label = FieldRow(CampaignField::PilotNames).label;
+        refused.value = "Иван";
+        refused.unstorable = "Иван";
+        refused.encoding = "Windows-1252";
+        told = UnstorableWarning(refused);
     } else {
         told = ReadFailureReason(ProfileReadStatus::TooLarge, {});
     }

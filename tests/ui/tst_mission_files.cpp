@@ -198,15 +198,24 @@ void TestMissionFiles::theDialogKeepsTheOrderTyped() {
     }
     bool typed = false;
     bool own = false;
+    int ticks = 0;
     QTimer typist;
-    QObject::connect(&typist, &QTimer::timeout, [&typed, &own] {
+    QObject::connect(&typist, &QTimer::timeout, [&typed, &own, &ticks] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (typed || !dialog || !dialog->isVisible()) return;
+        if (!dialog || !dialog->isVisible()) return;
+        // A dialog still open long after the names went in fails the test
+        // rather than holding it.
+        if (typed) {
+            if (++ticks == 200) dialog->reject();
+            return;
+        }
         typed = true;
         own = dialog->testOption(QFileDialog::DontUseNativeDialog);
+        // The names as the file name box takes them when typed; set whole,
+        // so that no completion list opens to take the Return.
         auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         box->setFocus();
-        QTest::keyClicks(box, QStringLiteral("\"c.mis\" \"a.mis\" \"d.mis\" \"b.mis\""));
+        box->setText(QStringLiteral("\"c.mis\" \"a.mis\" \"d.mis\" \"b.mis\""));
         QTest::keyClick(box, Qt::Key_Return);
     });
     typist.start(50);
