@@ -12,25 +12,27 @@
 namespace kestavon {
 
 // A single-byte code page the program converts itself where there is no
-// Windows, and the script it is for.
+// Windows, the script it is for, and a locale that gives it, as a player
+// may name one to start the program and the simulator in.
 struct SingleByteCodePage {
     int number;
     std::string_view script;  // in English; Words gives the player's
+    std::string_view locale;
 };
 
 // In the order of their tables. tools/code_pages/generate_code_page_tables.py
 // reads the numbers from here.
 inline constexpr std::array<SingleByteCodePage, 10> kSingleByteCodePages = {{
-    {874, KESTAVON_TEXT("Kestavon", "Thai")},
-    {1250, KESTAVON_TEXT("Kestavon", "Central European")},
-    {1251, KESTAVON_TEXT("Kestavon", "Cyrillic")},
-    {1252, KESTAVON_TEXT("Kestavon", "Western European")},
-    {1253, KESTAVON_TEXT("Kestavon", "Greek")},
-    {1254, KESTAVON_TEXT("Kestavon", "Turkish")},
-    {1255, KESTAVON_TEXT("Kestavon", "Hebrew")},
-    {1256, KESTAVON_TEXT("Kestavon", "Arabic")},
-    {1257, KESTAVON_TEXT("Kestavon", "Baltic")},
-    {1258, KESTAVON_TEXT("Kestavon", "Vietnamese")},
+    {874, KESTAVON_TEXT("Kestavon", "Thai"), "th_TH.UTF-8"},
+    {1250, KESTAVON_TEXT("Kestavon", "Central European"), "pl_PL.UTF-8"},
+    {1251, KESTAVON_TEXT("Kestavon", "Cyrillic"), "ru_RU.UTF-8"},
+    {1252, KESTAVON_TEXT("Kestavon", "Western European"), "en_US.UTF-8"},
+    {1253, KESTAVON_TEXT("Kestavon", "Greek"), "el_GR.UTF-8"},
+    {1254, KESTAVON_TEXT("Kestavon", "Turkish"), "tr_TR.UTF-8"},
+    {1255, KESTAVON_TEXT("Kestavon", "Hebrew"), "he_IL.UTF-8"},
+    {1256, KESTAVON_TEXT("Kestavon", "Arabic"), "ar_EG.UTF-8"},
+    {1257, KESTAVON_TEXT("Kestavon", "Baltic"), "lt_LT.UTF-8"},
+    {1258, KESTAVON_TEXT("Kestavon", "Vietnamese"), "vi_VN.UTF-8"},
 }};
 
 // The code pages that hold some characters in two bytes, which a system's

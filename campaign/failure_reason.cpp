@@ -182,9 +182,10 @@ std::string SystemWords(int error) {
 // The sentence in the player's words with its marks filled in; "%1" is
 // `subject`.
 std::string Told(std::string_view sentence, const ProfileWriteOutcome& write, const std::string& subject) {
+    const std::string largest = Filled(Words(KESTAVON_TEXT("Kestavon", "%1 MB")),
+                                       {std::to_string(kLargestProfileFile / (1024 * 1024))});
     return Filled(Words(sentence), {subject, write.obstacle.u8string(), Words(NotAFileWords(write.error)),
-                                    std::to_string(kLargestProfileFile / (1024 * 1024)) + " MB",
-                                    SystemWords(write.error)});
+                                    largest, SystemWords(write.error)});
 }
 
 // The refused text, on one line.

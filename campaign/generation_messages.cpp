@@ -4,10 +4,63 @@
 #include "system_code_page.h"
 #include "utf8.h"
 
+#ifndef _WIN32
+#include "code_page_tables.h"
+
+#include <algorithm>
+#include <stdexcept>
+#endif
 #include <string_view>
 
 namespace kestavon {
 namespace {
+
+#ifndef _WIN32
+// The first code page the program writes that stores every character of
+// `utf8` as its own byte; 0 when there is none.
+int CodePageHolding(std::string_view utf8) {
+    for (const CodePageTable& table : kCodePageTables) {
+        bool holds = true;
+        for (std::size_t pos = 0; holds && pos < utf8.size();) {
+            const char32_t cp = DecodeUtf8(utf8, pos);
+            holds = cp < 0x80 || std::find(table.bytes, table.bytes + 0x80, cp) != table.bytes + 0x80;
+        }
+        if (holds) return table.number;
+    }
+    return 0;
+}
+
+// A code page the program writes, by its number.
+const SingleByteCodePage& CodePage(int number) {
+    for (const SingleByteCodePage& single : kSingleByteCodePages) {
+        if (single.number == number) return single;
+    }
+    throw std::invalid_argument("a code page the program does not write");
+}
+#endif
+
+// How the player could have the characters stored. The simulator reads the
+// file in the system code page: where the program is told which, one that
+// holds them; on Windows, only letters of the code page it is set to.
+std::string WayOut(std::string_view unstorable) {
+#ifdef _WIN32
+    static_cast<void>(unstorable);
+    return Words(KESTAVON_TEXT("Kestavon",
+                               " The simulator reads the file in the code page Windows is set to, so the "
+                               "values must be in letters it holds."));
+#else
+    const int holding = CodePageHolding(unstorable);
+    if (holding == 0) {
+        return Words(KESTAVON_TEXT("Kestavon", " No code page that Kestavon writes holds them all."));
+    }
+    const SingleByteCodePage& code_page = CodePage(holding);
+    return Filled(Words(KESTAVON_TEXT("Kestavon",
+                                      " To store them, start Kestavon with --code-page %1, or in a locale "
+                                      "whose language uses code page %1 (%2), such as %3, and run the "
+                                      "simulator in that locale too.")),
+                  {std::to_string(holding), Words(code_page.script), code_page.locale});
+#endif
+}
 
 // The characters of `unstorable`, one by one: "И, в, а".
 std::string Listed(std::string_view unstorable) {
@@ -35,7 +88,7 @@ std::string UnstorableWarning(const CampaignWriteOutcome& refused) {
                                            "cannot write, so it writes %2.")),
                        {std::to_string(declined), refused.encoding});
     }
-    return text + Words(KESTAVON_TEXT("Kestavon", " Nothing was written."));
+    return text + WayOut(refused.unstorable) + Words(KESTAVON_TEXT("Kestavon", " Nothing was written."));
 }
 
 std::string CloseLettersQuestion(const std::vector<CloseValue>& values, TextEncoding encoding) {

@@ -19,12 +19,12 @@ using FileChooser =
 QString ChooseFileWithDialog(const QString& caption, const QString& folder, const QString& filter);
 
 // Gives the paths of the files the user chose at once, in the order the
-// dialog gives them, or none when the user cancelled.
+// user picked them or typed their names, or none when the user cancelled.
 using FilesChooser =
     std::function<QStringList(const QString& caption, const QString& folder, const QString& filter)>;
 
-// The desktop's open-file dialog that takes several files, modal over the
-// active window.
+// An open-file dialog that takes several files, modal over the active
+// window.
 QStringList ChooseFilesWithDialog(const QString& caption, const QString& folder, const QString& filter);
 
 }  // namespace kestavon

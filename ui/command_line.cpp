@@ -91,10 +91,26 @@ QString CodePageRefusal(const QString& value, int& code_page) {
 #endif
 }
 
+// The language the command line names, wherever among the options it
+// stands: the answer to any of them is given in it. A code not offered, or
+// a missing one, names none; ReadCommandLine refuses it.
+QString NamedLanguage(const QStringList& arguments) {
+    QString language;
+    for (int i = 1; i < arguments.size(); ++i) {
+        QString value;
+        if (Names(arguments.at(i), kLanguageOption) && ReadValue(arguments, kLanguageOption, i, value) &&
+            IsOfferedLanguage(value)) {
+            language = value;
+        }
+    }
+    return language;
+}
+
 }  // namespace
 
 CommandLine ReadCommandLine(const QStringList& arguments) {
     CommandLine command_line;
+    command_line.language = NamedLanguage(arguments);
     for (int i = 1; i < arguments.size(); ++i) {
         const QString& argument = arguments.at(i);
         if (argument == QStringLiteral("--help") || argument == QStringLiteral("-h")) {
@@ -123,7 +139,6 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
                                          .arg(value, OfferedLanguagesInWords());
                 return command_line;
             }
-            command_line.language = value;
         } else if (argument.startsWith(QLatin1Char('-')) && argument.size() > 1) {
             command_line.error = Tr(QT_TRANSLATE_NOOP("CommandLine", "Kestavon has no option %1; kestavon --help lists "
                                                 "its options."))

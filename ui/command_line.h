@@ -11,7 +11,7 @@ namespace kestavon {
 struct CommandLine {
     QStringList campaigns;  // the campaign files named, in order
     int code_page = 0;      // --code-page NUMBER; 0 when not given
-    QString language;       // --language CODE; empty when not given
+    QString language;       // --language CODE, wherever it stands; empty when not given
     QString help;           // --help: the text to print, and nothing else to do
     QString error;          // why the command line cannot be followed
 };

@@ -336,7 +336,8 @@ void Form1::Run(Form1Command command) {
         break;
     }
     case Form1Command::AddMissionFiles:
-        places_menu_->AddMissionFiles();
+        // The player sees what was added.
+        if (places_menu_->AddMissionFiles()) ShowMissionsPanel();
         break;
     case Form1Command::ShowMissionsFolder:
         places_menu_->ShowMissionsFolder();
@@ -367,6 +368,15 @@ void Form1::SwitchPanels(const PanelSwitchSpec& press, QWidget* show_button,
     }
     show_button->setVisible(press.show_button_visible);
     hide_button->setVisible(press.hide_button_visible);
+}
+
+// As Show Campaign Missions shows it.
+void Form1::ShowMissionsPanel() {
+    for (const PanelSwitchSpec& press : kPanelSwitches) {
+        if (press.frame2) {
+            SwitchPanels(press, Control<QWidget>(press.show_button), Control<QWidget>(press.hide_button));
+        }
+    }
 }
 
 bool Form1::OpenCampaign(const QString& path) {

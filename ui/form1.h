@@ -78,6 +78,7 @@ private:
 
     void Run(Form1Command command);
     void SwitchPanels(const PanelSwitchSpec& press, QWidget* show_button, QWidget* hide_button);
+    void ShowMissionsPanel();
     void ChooseCampaign();
     void AddToList(const BoundField& list);
     CampaignEntry ReadEntry() const;

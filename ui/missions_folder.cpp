@@ -1,13 +1,47 @@
 #include "missions_folder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
 #include <QThread>
 
+#include <system_error>
 #include <utility>
 
 namespace kestavon {
+namespace {
+
+// Why the folder cannot be read, in the program's own words where it has
+// them, translated in the Form1 context, the window that tells it.
+struct ReadError {
+    std::errc error;
+    struct {
+        const char* words;
+        const char* comment;  // tells translators what "it" is
+    } text;
+};
+
+constexpr ReadError kReadErrors[] = {
+    {std::errc::no_such_file_or_directory,
+     QT_TRANSLATE_NOOP3("Form1", "it does not exist", "the missions folder")},
+    {std::errc::not_a_directory, QT_TRANSLATE_NOOP3("Form1", "it is not a folder", "the missions folder")},
+    {std::errc::permission_denied, QT_TRANSLATE_NOOP3("Form1", "you may not read it", "the missions folder")},
+};
+
+// Otherwise the system's words, said to be its own and kept as they are:
+// they come in the system's 8-bit encoding, on Windows its ANSI code page.
+QString ReasonOf(const std::error_code& error) {
+    for (const ReadError& known : kReadErrors) {
+        if (error == known.error) {
+            return QCoreApplication::translate("Form1", known.text.words, known.text.comment);
+        }
+    }
+    return QCoreApplication::translate("Form1", "the system says: \"%1\"")
+        .arg(QString::fromLocal8Bit(error.message()));
+}
+
+}  // namespace
 
 // One listing of one folder, on a thread of its own, whose result comes back
 // to the window's thread as a queued signal. The thread has no parent and
@@ -35,7 +69,7 @@ protected:
             emit listed(request_, std::make_shared<const MissionFolderListing>(std::move(*listing)),
                         QString());
         } else {
-            emit listed(request_, nullptr, QString::fromStdString(error.message()));
+            emit listed(request_, nullptr, ReasonOf(error));
         }
     }
 

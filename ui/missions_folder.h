@@ -49,8 +49,8 @@ public:
 signals:
     // After each change of the folder or of its listing.
     void changed();
-    // Once each time the folder cannot be read: the folder and the system's
-    // reason.
+    // Once each time the folder cannot be read: the folder and the reason,
+    // in the player's words.
     void unreadable(const QString& folder, const QString& reason);
 
 private:

@@ -79,10 +79,13 @@ PlacesMenu::PlacesMenu(QWidget& window, QListWidget& missions, QLineEdit& missio
     Update();
 }
 
-void PlacesMenu::AddMissionFiles() {
+bool PlacesMenu::AddMissionFiles() {
     QString folder = missions_->folder();
     if (folder.isEmpty()) folder = QString::fromStdString(services_.ApplicationFolder());
-    AddMissionFilesFrom(files_chooser_(Translated(kAddMissionFilesCaption), folder, Translated(kAllFiles)));
+    const QStringList chosen =
+        files_chooser_(Translated(kAddMissionFilesCaption), folder, Translated(kAllFiles));
+    AddMissionFilesFrom(chosen);
+    return !chosen.isEmpty();
 }
 
 void PlacesMenu::AddMissionFilesFrom(const QStringList& paths) {

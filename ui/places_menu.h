@@ -38,8 +38,8 @@ public:
 
     // The chooser starts in the missions folder, the first time in the
     // application folder; the folder the files came from becomes the
-    // missions folder.
-    void AddMissionFiles();
+    // missions folder. False when the player chose none.
+    bool AddMissionFiles();
     // Opens the missions folder on the desktop; where that fails, says why.
     void ShowMissionsFolder();
     void ForgetMissionsFolder();

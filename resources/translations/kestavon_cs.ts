@@ -105,7 +105,7 @@
     <name>DocumentOpener</name>
     <message>
         <source>no program on this computer can open it</source>
-        <translation>žádný program na tomto počítači jej neumí otevřít</translation>
+        <translation>na tomto počítači není vhodný program</translation>
     </message>
     <message>
         <source>it does not exist</source>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>Windows did not allow it to be opened</source>
-        <translation>Windows nedovolily jej otevřít</translation>
+        <translation>Windows otevření nepovolily</translation>
     </message>
     <message>
         <source>xdg-open, which opens documents on this desktop, did not understand the request</source>
@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>Windows could not open it (error %1)</source>
-        <translation>Windows jej nemohly otevřít (chyba %1)</translation>
+        <translation>otevření ve Windows selhalo (chyba %1)</translation>
     </message>
     <message>
         <source>xdg-open, which opens documents on this desktop, stopped unexpectedly</source>
@@ -406,6 +406,25 @@
         <source>(not in missions folder)</source>
         <translation>(není ve složce misí)</translation>
     </message>
+    <message>
+        <source>it does not exist</source>
+        <comment>the missions folder</comment>
+        <translation>neexistuje</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <comment>the missions folder</comment>
+        <translation>nejde o složku</translation>
+    </message>
+    <message>
+        <source>you may not read it</source>
+        <comment>the missions folder</comment>
+        <translation>nemáte oprávnění ji číst</translation>
+    </message>
+    <message>
+        <source>the system says: &quot;%1&quot;</source>
+        <translation>systém hlásí: „%1“</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -530,7 +549,7 @@
     </message>
     <message>
         <source> Your system&apos;s language uses code page %1, which Kestavon cannot write, so it writes %2.</source>
-        <translation> Jazyk vašeho systému používá znakovou sadu %1, kterou Kestavon neumí zapisovat, proto zapisuje v %2.</translation>
+        <translation> Jazyk vašeho systému používá kódovou stránku %1, ve které Kestavon neumí zapisovat, proto zapisuje v %2.</translation>
     </message>
     <message>
         <source> Nothing was written.</source>
@@ -538,7 +557,7 @@
     </message>
     <message>
         <source>The campaign file stores its text in %1, which lacks some of the letters typed. These values will be stored with the closest letters it has:</source>
-        <translation>Soubor kampaně ukládá text v kódování %1, ve kterém chybějí některá zadaná písmena. Tyto hodnoty budou uloženy s nejbližšími písmeny, která má:</translation>
+        <translation>Soubor kampaně ukládá text v kódování %1, ve kterém chybějí některá zadaná písmena. Tyto hodnoty budou uloženy s nejbližšími dostupnými písmeny:</translation>
     </message>
     <message>
         <source>%1 as %2</source>
@@ -726,15 +745,15 @@
     </message>
     <message>
         <source>%1 could not be written: %5.</source>
-        <translation>%1 nelze zapsat: %5.</translation>
+        <translation>%1 nelze zapsat (systém hlásí: „%5“).</translation>
     </message>
     <message>
         <source>%1 could not be read: %5.</source>
-        <translation>%1 nelze přečíst: %5.</translation>
+        <translation>%1 nelze přečíst (systém hlásí: „%5“).</translation>
     </message>
     <message>
         <source>it could not be read: %5</source>
-        <translation>nelze jej přečíst: %5</translation>
+        <translation>nelze jej přečíst (systém hlásí: „%5“)</translation>
     </message>
     <message>
         <source>is empty</source>
@@ -778,7 +797,7 @@
     </message>
     <message>
         <source>The %1 &quot;%2&quot; %3.</source>
-        <translation>%1: hodnota „%2“ %3.</translation>
+        <translation>Hodnota „%2“ (%1) %3.</translation>
     </message>
     <message>
         <source>it holds none of the keys of a campaign file</source>
@@ -855,6 +874,22 @@
     <message>
         <source>Vietnamese</source>
         <translation>vietnamská</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source> The simulator reads the file in the code page Windows is set to, so the values must be in letters it holds.</source>
+        <translation> Simulátor čte soubor v kódové stránce, na kterou jsou nastavena Windows, takže hodnoty smějí obsahovat jen písmena, která tato stránka má.</translation>
+    </message>
+    <message>
+        <source> No code page that Kestavon writes holds them all.</source>
+        <translation> Žádná kódová stránka, ve které Kestavon zapisuje, neobsahuje je všechny.</translation>
+    </message>
+    <message>
+        <source> To store them, start Kestavon with --code-page %1, or in a locale whose language uses code page %1 (%2), such as %3, and run the simulator in that locale too.</source>
+        <translation> Chcete-li je uložit, spusťte Kestavon s volbou --code-page %1 nebo v národním prostředí jazyka, který používá kódovou stránku %1 (%2), například %3, a v tomtéž prostředí spouštějte i simulátor.</translation>
     </message>
 </context>
 </TS>

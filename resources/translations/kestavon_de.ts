@@ -105,11 +105,11 @@
     <name>DocumentOpener</name>
     <message>
         <source>no program on this computer can open it</source>
-        <translation>kein Programm auf diesem Computer kann es öffnen</translation>
+        <translation>auf diesem Computer gibt es kein passendes Programm</translation>
     </message>
     <message>
         <source>it does not exist</source>
-        <translation>es existiert nicht</translation>
+        <translation>unter diesem Pfad ist nichts vorhanden</translation>
     </message>
     <message>
         <source>Windows did not allow it to be opened</source>
@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>Windows could not open it (error %1)</source>
-        <translation>Windows konnte es nicht öffnen (Fehler %1)</translation>
+        <translation>das Öffnen ist unter Windows fehlgeschlagen (Fehler %1)</translation>
     </message>
     <message>
         <source>xdg-open, which opens documents on this desktop, stopped unexpectedly</source>
@@ -406,6 +406,25 @@
         <source>(not in missions folder)</source>
         <translation>(nicht im Missionsordner)</translation>
     </message>
+    <message>
+        <source>it does not exist</source>
+        <comment>the missions folder</comment>
+        <translation>er existiert nicht</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <comment>the missions folder</comment>
+        <translation>das ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>you may not read it</source>
+        <comment>the missions folder</comment>
+        <translation>Sie dürfen ihn nicht lesen</translation>
+    </message>
+    <message>
+        <source>the system says: &quot;%1&quot;</source>
+        <translation>das System meldet: „%1“</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -550,7 +569,7 @@
     </message>
     <message>
         <source>Write the campaign with these letters?</source>
-        <translation>Die Kampagne mit diesen Buchstaben schreiben?</translation>
+        <translation>Die Kampagne mit diesen Buchstaben speichern?</translation>
     </message>
     <message>
         <source> Replace it with the campaign in this window?</source>
@@ -598,7 +617,7 @@
     </message>
     <message>
         <source>Write</source>
-        <translation>Schreiben</translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Replace</source>
@@ -726,15 +745,15 @@
     </message>
     <message>
         <source>%1 could not be written: %5.</source>
-        <translation>%1 konnte nicht geschrieben werden: %5.</translation>
+        <translation>%1 konnte nicht geschrieben werden (das System meldet: „%5“).</translation>
     </message>
     <message>
         <source>%1 could not be read: %5.</source>
-        <translation>%1 konnte nicht gelesen werden: %5.</translation>
+        <translation>%1 konnte nicht gelesen werden (das System meldet: „%5“).</translation>
     </message>
     <message>
         <source>it could not be read: %5</source>
-        <translation>sie konnte nicht gelesen werden: %5</translation>
+        <translation>sie konnte nicht gelesen werden (das System meldet: „%5“)</translation>
     </message>
     <message>
         <source>is empty</source>
@@ -855,6 +874,22 @@
     <message>
         <source>Vietnamese</source>
         <translation>Vietnamesisch</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source> The simulator reads the file in the code page Windows is set to, so the values must be in letters it holds.</source>
+        <translation> Der Simulator liest die Datei in der Codepage, auf die Windows eingestellt ist; die Werte müssen daher aus Buchstaben bestehen, die sie enthält.</translation>
+    </message>
+    <message>
+        <source> No code page that Kestavon writes holds them all.</source>
+        <translation> Keine Codepage, in der Kestavon schreibt, enthält sie alle.</translation>
+    </message>
+    <message>
+        <source> To store them, start Kestavon with --code-page %1, or in a locale whose language uses code page %1 (%2), such as %3, and run the simulator in that locale too.</source>
+        <translation> Um sie zu speichern, starten Sie Kestavon mit --code-page %1 oder mit dem Gebietsschema einer Sprache, die die Codepage %1 (%2) verwendet, etwa %3, und starten Sie den Simulator mit demselben Gebietsschema.</translation>
     </message>
 </context>
 </TS>

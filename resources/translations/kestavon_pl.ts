@@ -105,7 +105,7 @@
     <name>DocumentOpener</name>
     <message>
         <source>no program on this computer can open it</source>
-        <translation>żaden program na tym komputerze nie potrafi go otworzyć</translation>
+        <translation>na tym komputerze nie ma odpowiedniego programu</translation>
     </message>
     <message>
         <source>it does not exist</source>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>Windows did not allow it to be opened</source>
-        <translation>Windows nie pozwolił go otworzyć</translation>
+        <translation>Windows nie zezwolił na otwarcie</translation>
     </message>
     <message>
         <source>xdg-open, which opens documents on this desktop, did not understand the request</source>
@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>Windows could not open it (error %1)</source>
-        <translation>Windows nie mógł go otworzyć (błąd %1)</translation>
+        <translation>otwarcie w systemie Windows nie powiodło się (błąd %1)</translation>
     </message>
     <message>
         <source>xdg-open, which opens documents on this desktop, stopped unexpectedly</source>
@@ -276,7 +276,7 @@
     </message>
     <message>
         <source>You must enter a player name!</source>
-        <translation>Musisz wpisać imię pilota!</translation>
+        <translation>Musisz wpisać nazwisko pilota!</translation>
     </message>
     <message>
         <source>Mission list</source>
@@ -356,7 +356,7 @@
     </message>
     <message>
         <source>Allegiance:</source>
-        <translation>Strona:</translation>
+        <translation>Sojusz:</translation>
     </message>
     <message>
         <source>Campaign Missions</source>
@@ -384,7 +384,7 @@
     </message>
     <message>
         <source>Player Name:</source>
-        <translation>Imię pilota:</translation>
+        <translation>Pilot:</translation>
     </message>
     <message>
         <source>Save As:</source>
@@ -405,6 +405,25 @@
     <message>
         <source>(not in missions folder)</source>
         <translation>(brak w folderze misji)</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <comment>the missions folder</comment>
+        <translation>nie istnieje</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <comment>the missions folder</comment>
+        <translation>nie jest to folder</translation>
+    </message>
+    <message>
+        <source>you may not read it</source>
+        <comment>the missions folder</comment>
+        <translation>nie masz uprawnień do jego odczytu</translation>
+    </message>
+    <message>
+        <source>the system says: &quot;%1&quot;</source>
+        <translation>system podaje: „%1”</translation>
     </message>
 </context>
 <context>
@@ -446,15 +465,15 @@
     </message>
     <message>
         <source>Allegiance:</source>
-        <translation>Strona:</translation>
+        <translation>Sojusz:</translation>
     </message>
     <message>
         <source>allegiance code</source>
-        <translation>kod strony</translation>
+        <translation>kod sojuszu</translation>
     </message>
     <message>
         <source>You must enter an allegiance code!</source>
-        <translation>Musisz wpisać kod strony!</translation>
+        <translation>Musisz wpisać kod sojuszu!</translation>
     </message>
     <message>
         <source>Next Campaign:</source>
@@ -462,7 +481,7 @@
     </message>
     <message>
         <source>next campaign</source>
-        <translation>kolejna kampania</translation>
+        <translation>ciąg dalszy</translation>
     </message>
     <message>
         <source>Player Aircraft:</source>
@@ -486,11 +505,11 @@
     </message>
     <message>
         <source>Player Name:</source>
-        <translation>Imię pilota:</translation>
+        <translation>Pilot:</translation>
     </message>
     <message>
         <source>pilot name</source>
-        <translation>imię pilota</translation>
+        <translation>nazwisko pilota</translation>
     </message>
     <message>
         <source>Mission Filename:</source>
@@ -518,7 +537,7 @@
     </message>
     <message>
         <source>owner name</source>
-        <translation>nazwa autora</translation>
+        <translation>imię autora</translation>
     </message>
     <message>
         <source>Trouble encountered whe comleing the task.  Either caused by too many blank text fields or a tamped folder system.</source>
@@ -582,7 +601,7 @@
     </message>
     <message>
         <source>Only the first %1 pilot names are written to the campaign file!</source>
-        <translation>Do pliku kampanii zapisywanych jest tylko pierwszych %1 imion pilotów!</translation>
+        <translation>Do pliku kampanii zapisywanych jest tylko pierwszych %1 nazwisk pilotów!</translation>
     </message>
     <message>
         <source>Only the first %1 mission filenames are written to the campaign file!</source>
@@ -726,15 +745,15 @@
     </message>
     <message>
         <source>%1 could not be written: %5.</source>
-        <translation>Nie udało się zapisać %1: %5.</translation>
+        <translation>Nie udało się zapisać %1 (system podaje: „%5”).</translation>
     </message>
     <message>
         <source>%1 could not be read: %5.</source>
-        <translation>Nie udało się odczytać %1: %5.</translation>
+        <translation>Nie udało się odczytać %1 (system podaje: „%5”).</translation>
     </message>
     <message>
         <source>it could not be read: %5</source>
-        <translation>nie udało się go odczytać: %5</translation>
+        <translation>nie udało się go odczytać (system podaje: „%5”)</translation>
     </message>
     <message>
         <source>is empty</source>
@@ -778,7 +797,7 @@
     </message>
     <message>
         <source>The %1 &quot;%2&quot; %3.</source>
-        <translation>%1: wartość „%2” %3.</translation>
+        <translation>Wartość „%2” (%1) %3.</translation>
     </message>
     <message>
         <source>it holds none of the keys of a campaign file</source>
@@ -855,6 +874,22 @@
     <message>
         <source>Vietnamese</source>
         <translation>wietnamska</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source> The simulator reads the file in the code page Windows is set to, so the values must be in letters it holds.</source>
+        <translation> Symulator odczytuje plik w stronie kodowej ustawionej w Windows, więc wartości muszą się składać z liter, które ona zawiera.</translation>
+    </message>
+    <message>
+        <source> No code page that Kestavon writes holds them all.</source>
+        <translation> Żadna strona kodowa, w której zapisuje Kestavon, nie zawiera ich wszystkich.</translation>
+    </message>
+    <message>
+        <source> To store them, start Kestavon with --code-page %1, or in a locale whose language uses code page %1 (%2), such as %3, and run the simulator in that locale too.</source>
+        <translation> Aby je zapisać, uruchom Kestavon z opcją --code-page %1 albo w ustawieniach regionalnych języka, który używa strony kodowej %1 (%2), na przykład %3, i w tych samych ustawieniach uruchamiaj symulator.</translation>
     </message>
 </context>
 </TS>

@@ -104,35 +104,35 @@
     <name>DocumentOpener</name>
     <message>
         <source>no program on this computer can open it</source>
-        <translation>на этом компьютере нет программы, которая может его открыть</translation>
+        <translation>на этом компьютере нет подходящей программы</translation>
     </message>
     <message>
         <source>it does not exist</source>
-        <translation>его не существует</translation>
+        <translation>по этому пути ничего нет</translation>
     </message>
     <message>
         <source>Windows did not allow it to be opened</source>
-        <translation>Windows не разрешила его открыть</translation>
+        <translation>Windows не разрешила открытие</translation>
     </message>
     <message>
         <source>xdg-open, which opens documents on this desktop, did not understand the request</source>
-        <translation>xdg-open, которая открывает документы на этом рабочем столе, не поняла запрос</translation>
+        <translation>программа xdg-open, которая открывает документы на этом рабочем столе, не поняла запрос</translation>
     </message>
     <message>
         <source>Windows could not open it (error %1)</source>
-        <translation>Windows не смогла его открыть (ошибка %1)</translation>
+        <translation>Windows не удалось выполнить открытие (ошибка %1)</translation>
     </message>
     <message>
         <source>xdg-open, which opens documents on this desktop, stopped unexpectedly</source>
-        <translation>xdg-open, которая открывает документы на этом рабочем столе, неожиданно завершилась</translation>
+        <translation>программа xdg-open, которая открывает документы на этом рабочем столе, неожиданно завершилась</translation>
     </message>
     <message>
         <source>xdg-open, which opens documents on this desktop, failed with code %1</source>
-        <translation>xdg-open, которая открывает документы на этом рабочем столе, завершилась с кодом %1</translation>
+        <translation>программа xdg-open, которая открывает документы на этом рабочем столе, завершилась с кодом %1</translation>
     </message>
     <message>
         <source>xdg-open, with which this desktop opens documents, is not installed</source>
-        <translation>xdg-open, которой этот рабочий стол открывает документы, не установлена</translation>
+        <translation>программа xdg-open, которой этот рабочий стол открывает документы, не установлена</translation>
     </message>
 </context>
 <context>
@@ -404,6 +404,25 @@
     <message>
         <source>(not in missions folder)</source>
         <translation>(нет в папке миссий)</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <comment>the missions folder</comment>
+        <translation>её нет</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <comment>the missions folder</comment>
+        <translation>это не папка</translation>
+    </message>
+    <message>
+        <source>you may not read it</source>
+        <comment>the missions folder</comment>
+        <translation>у вас нет прав на её чтение</translation>
+    </message>
+    <message>
+        <source>the system says: &quot;%1&quot;</source>
+        <translation>система сообщает: «%1»</translation>
     </message>
 </context>
 <context>
@@ -725,15 +744,15 @@
     </message>
     <message>
         <source>%1 could not be written: %5.</source>
-        <translation>Не удалось записать %1: %5.</translation>
+        <translation>Не удалось записать %1 (система сообщает: «%5»).</translation>
     </message>
     <message>
         <source>%1 could not be read: %5.</source>
-        <translation>Не удалось прочитать %1: %5.</translation>
+        <translation>Не удалось прочитать %1 (система сообщает: «%5»).</translation>
     </message>
     <message>
         <source>it could not be read: %5</source>
-        <translation>его не удалось прочитать: %5</translation>
+        <translation>его не удалось прочитать (система сообщает: «%5»)</translation>
     </message>
     <message>
         <source>is empty</source>
@@ -777,7 +796,7 @@
     </message>
     <message>
         <source>The %1 &quot;%2&quot; %3.</source>
-        <translation>%1: значение «%2» %3.</translation>
+        <translation>Значение «%2» (%1) %3.</translation>
     </message>
     <message>
         <source>it holds none of the keys of a campaign file</source>
@@ -854,6 +873,22 @@
     <message>
         <source>Vietnamese</source>
         <translation>вьетнамская</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 МБ</translation>
+    </message>
+    <message>
+        <source> The simulator reads the file in the code page Windows is set to, so the values must be in letters it holds.</source>
+        <translation> Симулятор читает файл в кодовой странице, установленной в Windows, поэтому значения должны состоять из букв, которые в ней есть.</translation>
+    </message>
+    <message>
+        <source> No code page that Kestavon writes holds them all.</source>
+        <translation> Ни одна кодовая страница, в которой пишет Kestavon, не содержит их всех.</translation>
+    </message>
+    <message>
+        <source> To store them, start Kestavon with --code-page %1, or in a locale whose language uses code page %1 (%2), such as %3, and run the simulator in that locale too.</source>
+        <translation> Чтобы их сохранить, запустите Kestavon с параметром --code-page %1 или в локали языка, для которого используется кодовая страница %1 (%2), например %3, и запускайте симулятор в той же локали.</translation>
     </message>
 </context>
 </TS>

@@ -423,9 +423,22 @@ struct UnstorableCase {
     const char* field;
     std::string value;
     std::string letters;
+    std::string way_out;  // where the program is told the code page
 };
 
 void PrintTo(const UnstorableCase& c, std::ostream* out) { *out << c.name; }
+
+// How the player could store the characters: on Windows, letters of the
+// code page it is set to, which the simulator reads.
+std::string WayOut(const UnstorableCase& c) {
+#ifdef _WIN32
+    static_cast<void>(c);
+    return " The simulator reads the file in the code page Windows is set to, so the values must be in "
+           "letters it holds.";
+#else
+    return c.way_out;
+#endif
+}
 
 class UnstorableTest : public GenerateCampaignTest, public ::testing::WithParamInterface<UnstorableCase> {};
 
@@ -442,7 +455,7 @@ TEST_P(UnstorableTest, IsRefusedAndTheOldFileStays) {
               (std::vector<Box>{
                   {std::string(c.label) + " \"" + c.value +
                        "\" holds characters that the campaign file cannot store in " +
-                       SystemCodePageName() + ": " + c.letters + ". Nothing was written.",
+                       SystemCodePageName() + ": " + c.letters + "." + WayOut(c) + " Nothing was written.",
                    MessageStyle::Warning},
                   Trouble(std::string("The ") + c.field + " \"" + c.value +
                           "\" holds characters that the file cannot store.")}));
@@ -450,15 +463,21 @@ TEST_P(UnstorableTest, IsRefusedAndTheOldFileStays) {
     EXPECT_EQ(TemporaryFolder::ListingOf(campaigns_), "bob.cmg\n");
 }
 
+const std::string kNoCodePage = " No code page that Kestavon writes holds them all.";
+
 const UnstorableCase kUnstorableCases[] = {
     {"CyrillicPilot", [](CampaignEntry& e) { e.pilot_names = {"Ace", kIvan}; }, "Player Name:", "pilot name",
-     kIvan, kIvanLetters},
+     kIvan, kIvanLetters,
+     " To store them, start Kestavon with --code-page 1251, or in a locale whose language uses code page "
+     "1251 (Cyrillic), such as ru_RU.UTF-8, and run the simulator in that locale too."},
     {"ChineseCampaignName", [](CampaignEntry& e) { e.campaign_name = "\u65e5\u672c\u65e5"; }, "Campaign Name:",
-     "campaign name", "\u65e5\u672c\u65e5", "\u65e5, \u672c"},
+     "campaign name", "\u65e5\u672c\u65e5", "\u65e5, \u672c", kNoCodePage},
     {"EmojiMission", [](CampaignEntry& e) { e.mission_files = {"a.mis", "b\U0001F600.mis"}; },
-     "Mission Filename:", "mission file name", "b\U0001F600.mis", "\U0001F600"},
+     "Mission Filename:", "mission file name", "b\U0001F600.mis", "\U0001F600", kNoCodePage},
     {"GreekOwner", [](CampaignEntry& e) { e.owner = "\u03b6\u03b7\u03bb\u03b7"; }, "Your Name:",
-     "owner name", "\u03b6\u03b7\u03bb\u03b7", "\u03b6, \u03b7, \u03bb"},
+     "owner name", "\u03b6\u03b7\u03bb\u03b7", "\u03b6, \u03b7, \u03bb",
+     " To store them, start Kestavon with --code-page 1253, or in a locale whose language uses code page "
+     "1253 (Greek), such as el_GR.UTF-8, and run the simulator in that locale too."},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, UnstorableTest, ::testing::ValuesIn(kUnstorableCases),
@@ -914,7 +933,8 @@ TEST_F(GenerateCampaignTest, MultiByteLocaleIsNamedInTheWarning) {
     EXPECT_EQ(Run(entry).front(),
               Box("Campaign Name: \"\u65e5\u672c\" holds characters that the campaign file cannot store in "
                   "Windows-1252: \u65e5, \u672c. Your system's language uses code page 932, which Kestavon "
-                  "cannot write, so it writes Windows-1252. Nothing was written.",
+                  "cannot write, so it writes Windows-1252. No code page that Kestavon writes holds them "
+                  "all. Nothing was written.",
                   MessageStyle::Warning));
 }
 #endif

@@ -4,8 +4,10 @@
 // as it stands; and the file's text read back.
 #include "codepage.h"
 
+#include "code_page_list.h"
 #include "code_page_scope.h"
 #include "system_code_page.h"
+#include "system_code_page_choice.h"
 
 #include <gtest/gtest.h>
 
@@ -233,6 +235,13 @@ TEST(LocaleCodePage, FollowsTheLanguageAsWindowsDoes) {
         {"C.UTF-8", 1252}, {"POSIX", 1252}, {"", 1252}, {"hi_IN", 1252},
     };
     for (const LocaleCase& c : cases) EXPECT_EQ(LocaleCodePage(c.locale), c.code_page) << c.locale;
+}
+
+// The locale a message gives as an example for a code page is one of it.
+TEST(LocaleCodePage, EachCodePagesExampleLocaleGivesIt) {
+    for (const SingleByteCodePage& single : kSingleByteCodePages) {
+        EXPECT_EQ(LocaleCodePage(single.locale), single.number) << single.locale;
+    }
 }
 
 TEST(LocaleCodePage, RussianAndPolishLocalesStoreTheirLetters) {

@@ -319,6 +319,18 @@ void TestCommandLine::programRefusesBeforeItStarts_data() {
         << QString::fromUtf8("Запуск: kestavon [--language КОД] [--code-page НОМЕР] [КАМПАНИЯ.cmg]\n"
                              "Создаёт файл кампании для симулятора")
         << QString();
+    // The language is chosen before any answer, wherever it stands.
+    QTest::newRow("help in Polish, the language named after it")
+        << "C" << QStringList{"--help", "--language", "pl"} << 0
+        << QString::fromUtf8("Użycie: kestavon [--language KOD] [--code-page NUMER] [KAMPANIA.cmg]\n")
+        << QString();
+    QTest::newRow("help in Czech over a German locale, the language named after it")
+        << "de_DE.UTF-8" << QStringList{"-h", "--language=cs"} << 0
+        << QString::fromUtf8("Použití: kestavon [--language KÓD] [--code-page ČÍSLO] [KAMPAŇ.cmg]\n")
+        << QString();
+    QTest::newRow("an unknown option in Czech, the language named after it")
+        << "C" << QStringList{"--codepage=1251", "--language", "cs"} << 1 << QString()
+        << QString::fromUtf8("Kestavon nemá volbu --codepage=1251; seznam voleb vypíše kestavon --help.\n");
     QTest::newRow("an unknown option in Polish, by the locale")
         << "pl_PL.UTF-8" << QStringList{"--codepage=1251"} << 1 << QString()
         << QString::fromUtf8("Kestavon nie ma opcji --codepage=1251; listę opcji pokazuje kestavon --help.\n");
@@ -361,7 +373,7 @@ void TestCommandLine::programRefusesBeforeItStarts() {
     const QString complained = QString::fromUtf8(program.readAllStandardError());
     QVERIFY2(err.isEmpty() ? complained.isEmpty() : complained.startsWith(err), qPrintable(complained));
 #ifndef Q_OS_WIN
-    if (arguments.first() == QStringLiteral("--help")) {
+    if (arguments == QStringList{QStringLiteral("--help")}) {
         QVERIFY(printed.contains(QStringLiteral("--code-page NUMBER   store the campaign's text in this "
                                                 "Windows code page")));
     }

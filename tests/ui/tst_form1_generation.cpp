@@ -201,7 +201,7 @@ void TestForm1Generation::warningsSpeakTheLanguage_data() {
                                        "При выполнении задачи возникла ошибка. Причиной могут быть "
                                        "незаполненные текстовые поля или изменённая структура папок."};
     QTest::newRow("pl") << "pl"
-                        << QStringList{"Musisz wpisać nazwę kampanii!", "Musisz wpisać kod strony!",
+                        << QStringList{"Musisz wpisać nazwę kampanii!", "Musisz wpisać kod sojuszu!",
                                        "Musisz wpisać samolot gracza!", "Musisz wpisać nazwę pliku!",
                                        "Podczas wykonywania zadania wystąpił problem. Przyczyną mogą być "
                                        "puste pola tekstowe lub zmieniona struktura folderów."};

@@ -5,13 +5,17 @@
 // language.
 
 #include "application_setup.h"
+#include "campaign_fields.h"
 #include "entry_fields.h"
+#include "failure_reason.h"
+#include "generation_messages.h"
 #include "form1_commands.h"
 #include "form1_controls.h"
 #include "form1_fixture.h"
 #include "form2.h"
 #include "form2_controls.h"
 #include "language.h"
+#include "player_text.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -46,6 +50,10 @@ private slots:
     void sourcesHaveFinishedTranslations();
     void catalogueTranslatesEveryTableText_data();
     void catalogueTranslatesEveryTableText();
+    void refusalsBeginAsSentences_data();
+    void refusalsBeginAsSentences();
+    void coreSentencesReadInTheLanguage_data();
+    void coreSentencesReadInTheLanguage();
 };
 
 void TestLanguage::chooses_data() {
@@ -218,6 +226,115 @@ void TestLanguage::catalogueTranslatesEveryTableText() {
         }
     }
     QVERIFY2(missing.isEmpty(), qPrintable(language + " lacks translations of:\n" + missing.join('\n')));
+}
+
+void TestLanguage::refusalsBeginAsSentences_data() {
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"en", "ru", "pl", "cs", "de"}) {
+        QTest::newRow(language) << QString::fromLatin1(language);
+    }
+}
+
+// The stop note's reason for a refused value, section or key is a whole
+// sentence in every language, whatever the value and its flaw: it begins
+// with a capital letter.
+void TestLanguage::refusalsBeginAsSentences() {
+    QFETCH(QString, language);
+    UseLanguage(language);
+    const RefusedFlaw flaws[] = {RefusedFlaw::Empty,         RefusedFlaw::LineBreak,
+                                 RefusedFlaw::NullCharacter, RefusedFlaw::ClosingBracket,
+                                 RefusedFlaw::EqualsSign,    RefusedFlaw::ReadAsOtherLine,
+                                 RefusedFlaw::Unstorable};
+    QStringList lower;
+    for (const RefusedPart part : {RefusedPart::Value, RefusedPart::Section, RefusedPart::Key}) {
+        for (const CampaignFieldRow& field : kCampaignFields) {
+            for (const RefusedFlaw flaw : flaws) {
+                CampaignWriteOutcome refused;
+                refused.write.status = ProfileWriteStatus::RefusedInput;
+                refused.write.refused_part = part;
+                refused.write.refused_flaw = flaw;
+                refused.field = field.words;
+                refused.value = "x";
+                const QString reason = QString::fromStdString(FailureReason(refused));
+                if (reason.isEmpty() || !reason.front().isUpper()) lower << reason;
+            }
+        }
+    }
+    QVERIFY2(lower.isEmpty(), qPrintable(lower.join('\n')));
+}
+
+// The core's sentences as a player reads them, whole: the refused value
+// named first, the size in the language's units, the way to have letters
+// stored that the code page lacks.
+void TestLanguage::coreSentencesReadInTheLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("sentence");  // "refused", "too large", "unstorable"
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("refused, English") << "en" << "refused"
+                                      << "The pilot name \"Wang \u25a1\" holds characters that the file cannot "
+                                         "store.";
+    QTest::newRow("refused, Russian") << "ru" << "refused"
+                                      << QString::fromUtf8("Значение «Wang □» (имя пилота) содержит символы, "
+                                                           "которые файл не может сохранить.");
+    QTest::newRow("refused, Polish") << "pl" << "refused"
+                                     << QString::fromUtf8("Wartość „Wang □” (nazwisko pilota) zawiera znaki, "
+                                                          "których plik nie może zapisać.");
+    QTest::newRow("refused, Czech") << "cs" << "refused"
+                                    << QString::fromUtf8("Hodnota „Wang □“ (jméno pilota) obsahuje znaky, které "
+                                                         "soubor nedokáže uložit.");
+    QTest::newRow("refused, German") << "de" << "refused"
+                                     << QString::fromUtf8("Der Wert „Wang □“ (Pilotenname) enthält Zeichen, die die "
+                                                          "Datei nicht speichern kann.");
+    QTest::newRow("too large, Russian")
+        << "ru" << "too large"
+        << QString::fromUtf8("он больше 16 МБ — намного больше любого файла кампании, поэтому он не читается и "
+                             "не обновляется");
+    // Cyrillic names where the file is stored in Windows-1252.
+#ifdef Q_OS_WIN
+    const char* const way_out =
+        "Симулятор читает файл в кодовой странице, установленной в Windows, поэтому значения должны состоять "
+        "из букв, которые в ней есть.";
+#else
+    const char* const way_out =
+        "Чтобы их сохранить, запустите Kestavon с параметром --code-page 1251 или в локали языка, для "
+        "которого используется кодовая страница 1251 (кириллическая), например ru_RU.UTF-8, и запускайте "
+        "симулятор в той же локали.";
+#endif
+    QTest::newRow("the way out, Russian")
+        << "ru" << "unstorable"
+        << QString::fromUtf8("Имя пилота: «Иван» содержит символы, которые файл кампании не может сохранить в "
+                             "кодировке Windows-1252: И, в, а, н. ") +
+               QString::fromUtf8(way_out) + QString::fromUtf8(" Ничего не записано.");
+    QTest::newRow("too large, English")
+        << "en" << "too large"
+        << "it is larger than 16 MB, far more than any campaign file holds, so it is neither read nor updated";
+}
+
+void TestLanguage::coreSentencesReadInTheLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, sentence);
+    QFETCH(QString, expected);
+    UseLanguage(language);
+    std::string told;
+    if (sentence == QLatin1String("refused")) {
+        CampaignWriteOutcome refused;
+        refused.write.status = ProfileWriteStatus::RefusedInput;
+        refused.write.refused_part = RefusedPart::Value;
+        refused.write.refused_flaw = RefusedFlaw::Unstorable;
+        refused.field = FieldRow(CampaignField::PilotNames).words;
+        refused.value = "Wang \u25a1";
+        told = FailureReason(refused);
+    } else if (sentence == QLatin1String("unstorable")) {
+        CampaignWriteOutcome refused;
+        refused.label = FieldRow(CampaignField::PilotNames).label;
+        refused.value = "Иван";
+        refused.unstorable = "Иван";
+        refused.encoding = "Windows-1252";
+        told = UnstorableWarning(refused);
+    } else {
+        told = ReadFailureReason(ProfileReadStatus::TooLarge, {});
+    }
+    QCOMPARE(QString::fromStdString(told), expected);
 }
 
 QTEST_MAIN(TestLanguage)

@@ -6,16 +6,22 @@
 
 #include "application_setup.h"
 #include "campaign_files.h"
+#include "file_chooser.h"
 #include "form1_fixture.h"
+#include "language.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace kestavon;
 
@@ -64,6 +70,10 @@ private slots:
     void chosenNamesAreAppendedInTheChoosersOrder_data();
     void chosenNamesAreAppendedInTheChoosersOrder();
     void theCommandIsOnTheListsContextMenuAndItsShortcut();
+    void addingShowsTheMissionsPanel_data();
+    void addingShowsTheMissionsPanel();
+    void theDialogKeepsTheOrderTyped_data();
+    void theDialogKeepsTheOrderTyped();
     void theChooserStartsInTheApplicationFolderThenTheMissionsFolder();
     void cancellingAddsNothingAndKeepsTheFolder();
     void addingIsAChangeNotYetWritten();
@@ -136,6 +146,86 @@ void TestMissionFiles::theCommandIsOnTheListsContextMenuAndItsShortcut() {
     QCOMPARE(Items(form), (QStringList{"one.mis", "two.mis"}));
     QCOMPARE(form.files_chooser_asked.size(), 2);
     QCOMPARE(form.files_chooser_asked.front().front(), QStringLiteral("Add Mission Files"));
+}
+
+// The player sees what was added, whichever panel was shown; cancelling
+// leaves the panels as they were.
+void TestMissionFiles::addingShowsTheMissionsPanel_data() {
+    QTest::addColumn<QString>("pressed");  // the panel button pressed before; empty: none
+    QTest::addColumn<QStringList>("chosen");
+    QTest::addColumn<QStringList>("visible");  // the panels and their buttons shown after
+    const QStringList missions{"Frame2", "Command3", "Command8"};
+    QTest::newRow("from the general panel") << QString() << QStringList{"a.mis"} << missions;
+    QTest::newRow("from the player panel")
+        << "Command3" << QStringList{"a.mis"} << QStringList{"Frame2", "Command7", "Command8"};
+    QTest::newRow("names too long are still shown refused")
+        << QString() << QStringList{"much_too_long_name.mis"} << missions;
+    QTest::newRow("cancelled") << QString() << QStringList{} << QStringList{"Frame1", "Command3", "Command4"};
+    QTest::newRow("cancelled on the player panel")
+        << "Command3" << QStringList{} << QStringList{"Frame3", "Command7", "Command4"};
+}
+
+void TestMissionFiles::addingShowsTheMissionsPanel() {
+    QFETCH(QString, pressed);
+    QFETCH(QStringList, chosen);
+    QFETCH(QStringList, visible);
+    QTemporaryDir folder;
+    Form1Fixture form;
+    if (!pressed.isEmpty()) QTest::mouseClick(form.Control<QWidget>(qPrintable(pressed)), Qt::LeftButton);
+    form.chosen_files = PathsIn(folder, chosen);
+    form.Trigger("mnumissionfiles");
+    QStringList shown;
+    for (const char* name : {"Frame1", "Frame2", "Frame3", "Command3", "Command7", "Command4", "Command8"}) {
+        if (form.Control<QWidget>(name)->isVisibleTo(form.window.get())) shown << name;
+    }
+    QCOMPARE(shown, visible);
+}
+
+void TestMissionFiles::theDialogKeepsTheOrderTyped_data() {
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"en", "ru", "pl", "cs", "de"}) QTest::newRow(language) << language;
+}
+
+// The chooser, with the names typed into its file name box in an order of
+// the player's own, gives them in that order in every language; it is Qt's
+// own dialog, as the desktops' give the names in the order of their lists.
+void TestMissionFiles::theDialogKeepsTheOrderTyped() {
+    QFETCH(QString, language);
+    UseLanguage(language);
+    QTemporaryDir folder;
+    for (const char* name : {"a.mis", "b.mis", "c.mis", "d.mis"}) {
+        QVERIFY(QFile(folder.filePath(name)).open(QIODevice::WriteOnly));
+    }
+    bool typed = false;
+    bool own = false;
+    int ticks = 0;
+    QTimer typist;
+    QObject::connect(&typist, &QTimer::timeout, [&typed, &own, &ticks] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) return;
+        // A dialog still open long after the names went in fails the test
+        // rather than holding it.
+        if (typed) {
+            if (++ticks == 200) dialog->reject();
+            return;
+        }
+        typed = true;
+        own = dialog->testOption(QFileDialog::DontUseNativeDialog);
+        // The names as the file name box takes them when typed; set whole,
+        // so that no completion list opens to take the Return.
+        auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        box->setFocus();
+        box->setText(QStringLiteral("\"c.mis\" \"a.mis\" \"d.mis\" \"b.mis\""));
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    typist.start(50);
+    const QStringList chosen = ChooseFilesWithDialog("Add Mission Files", folder.path(), "All files (*)");
+    UseLanguage("en");
+    QVERIFY(typed);
+    QVERIFY(own);
+    QStringList names;
+    for (const QString& path : chosen) names << QFileInfo(path).fileName();
+    QCOMPARE(names, (QStringList{"c.mis", "a.mis", "d.mis", "b.mis"}));
 }
 
 void TestMissionFiles::theChooserStartsInTheApplicationFolderThenTheMissionsFolder() {

@@ -26,8 +26,10 @@
 #include <QThread>
 
 #include <atomic>
+#include <cerrno>
 #include <filesystem>
 #include <memory>
+#include <system_error>
 
 using namespace kestavon;
 
@@ -147,6 +149,8 @@ private slots:
     void marksAreNoChangeToTheCampaign();
     void forgettingTheFolderClearsTheMarks();
     void aFolderThatGoesIsToldOnceEachTime();
+    void whyAFolderCannotBeReadIsInThePlayersWords_data();
+    void whyAFolderCannotBeReadIsInThePlayersWords();
     void generateListsTheEntriesNotFound();
     void generateWithoutAMissionsFolderWarnsOfNothingMore();
     void generateKeepsTheListingItBeganWith_data();
@@ -340,6 +344,57 @@ void TestMissionMarks::aFolderThatGoesIsToldOnceEachTime() {
     QCOMPARE(told(), 1);
     QVERIFY(QDir(folder).removeRecursively());
     QTRY_COMPARE_WITH_TIMEOUT(told(), 2, kWait);
+}
+
+// The program's own words for what a player meets, in the player's
+// language; otherwise the system's, said to be its own and kept as they
+// are.
+void TestMissionMarks::whyAFolderCannotBeReadIsInThePlayersWords_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("told");  // %1: the folder, %2: the system's words
+    QTest::newRow("gone, English") << "en" << ENOENT
+                                   << "The missions folder %1 cannot be read (it does not exist), so the mission "
+                                      "list is not checked against it until it can be.";
+    QTest::newRow("not allowed, Russian")
+        << "ru" << EACCES
+        << QString::fromUtf8("Папку миссий %1 не удаётся прочитать (у вас нет прав на её чтение), поэтому "
+                             "список миссий не сверяется с ней, пока это не станет возможным.");
+    QTest::newRow("gone, Czech")
+        << "cs" << ENOENT
+        << QString::fromUtf8("Složku misí %1 nelze přečíst (neexistuje), proto se s ní seznam misí "
+                             "neporovnává, dokud to nepůjde.");
+    QTest::newRow("not a folder, German")
+        << "de" << ENOTDIR
+        << QString::fromUtf8("Der Missionsordner %1 kann nicht gelesen werden (das ist kein Ordner), daher wird "
+                             "die Missionsliste nicht mit ihm abgeglichen, bis das wieder geht.");
+    QTest::newRow("the system's words, Polish")
+        << "pl" << EIO
+        << QString::fromUtf8("Nie można odczytać folderu misji %1 (system podaje: „%2”), więc lista misji nie "
+                             "jest z nim porównywana, dopóki nie będzie to możliwe.");
+    QTest::newRow("the system's words, English")
+        << "en" << EIO
+        << "The missions folder %1 cannot be read (the system says: \"%2\"), so the mission list is not "
+           "checked against it until it can be.";
+}
+
+void TestMissionMarks::whyAFolderCannotBeReadIsInThePlayersWords() {
+    QFETCH(QString, language);
+    QFETCH(int, error);
+    QFETCH(QString, told);
+    UseLanguage(language);
+    QTemporaryDir missions;
+    Form1Fixture form;
+    form.window->findChild<MissionsFolder*>()->SetLister(
+        [error](const std::filesystem::path&, std::error_code& failure) {
+            failure.assign(error, std::generic_category());
+            return std::optional<MissionFolderListing>();
+        });
+    ChooseFrom(form, missions, "a.mis");
+    QTRY_COMPARE_WITH_TIMEOUT(Messages(form.services).size(), 1, kWait);
+    const QString system = QString::fromLocal8Bit(std::generic_category().message(error));
+    told.replace(QLatin1String("%1"), Native(missions)).replace(QLatin1String("%2"), system);
+    QCOMPARE(Messages(form.services).front(), RecordedMessage(told, 48));
 }
 
 void TestMissionMarks::generateListsTheEntriesNotFound() {

@@ -298,7 +298,7 @@ void TestReadme::guideQuotesTranslatedMessages_data() {
          "При выполнении задачи возникла ошибка. Причиной могут быть незаполненные текстовые поля или "
          "изменённая структура папок."},
         {"readme_pl.doc", "Musisz wpisać nazwę kampanii!", "Musisz wpisać nazwę pliku!",
-         "Do pliku kampanii zapisywanych jest tylko pierwszych 19 imion pilotów!",
+         "Do pliku kampanii zapisywanych jest tylko pierwszych 19 nazwisk pilotów!",
          "Twoja nowa kampania znajduje się tutaj:",
          "Podczas wykonywania zadania wystąpił problem. Przyczyną mogą być puste pola tekstowe lub "
          "zmieniona struktura folderów."},
