@@ -8,7 +8,6 @@
 #include "code_page_tables.h"
 
 #include <algorithm>
-#include <stdexcept>
 #endif
 #include <string_view>
 
@@ -17,25 +16,19 @@ namespace {
 
 #ifndef _WIN32
 // The first code page the program writes that stores every character of
-// `utf8` as its own byte; 0 when there is none.
-int CodePageHolding(std::string_view utf8) {
-    for (const CodePageTable& table : kCodePageTables) {
+// `utf8` as its own byte; null when there is none. The tables stand in the
+// order of the list.
+const SingleByteCodePage* CodePageHolding(std::string_view utf8) {
+    for (std::size_t i = 0; i < kCodePageTables.size(); ++i) {
+        const CodePageTable& table = kCodePageTables[i];
         bool holds = true;
         for (std::size_t pos = 0; holds && pos < utf8.size();) {
             const char32_t cp = DecodeUtf8(utf8, pos);
             holds = cp < 0x80 || std::find(table.bytes, table.bytes + 0x80, cp) != table.bytes + 0x80;
         }
-        if (holds) return table.number;
+        if (holds) return &kSingleByteCodePages[i];
     }
-    return 0;
-}
-
-// A code page the program writes, by its number.
-const SingleByteCodePage& CodePage(int number) {
-    for (const SingleByteCodePage& single : kSingleByteCodePages) {
-        if (single.number == number) return single;
-    }
-    throw std::invalid_argument("a code page the program does not write");
+    return nullptr;
 }
 #endif
 
@@ -49,16 +42,15 @@ std::string WayOut(std::string_view unstorable) {
                                " The simulator reads the file in the code page Windows is set to, so the "
                                "values must be in letters it holds."));
 #else
-    const int holding = CodePageHolding(unstorable);
-    if (holding == 0) {
+    const SingleByteCodePage* holding = CodePageHolding(unstorable);
+    if (!holding) {
         return Words(KESTAVON_TEXT("Kestavon", " No code page that Kestavon writes holds them all."));
     }
-    const SingleByteCodePage& code_page = CodePage(holding);
     return Filled(Words(KESTAVON_TEXT("Kestavon",
                                       " To store them, start Kestavon with --code-page %1, or in a locale "
                                       "whose language uses code page %1 (%2), such as %3, and run the "
                                       "simulator in that locale too.")),
-                  {std::to_string(holding), Words(code_page.script), code_page.locale});
+                  {std::to_string(holding->number), Words(holding->script), holding->locale});
 #endif
 }
 
