@@ -694,11 +694,12 @@ TEST_F(GenerateCampaignTest, ALinkToAFileNotThereYetIsANewFile) {
 #endif
 
 // Both questions in one run: the letters first (going back changes the
-// window), then whether to replace the file.
+// window), then whether to replace the file. None of the code pages 1250,
+// 1251 and 1252 holds the "\u0101" of "M\u0101ris"; each stores it as "a".
 TEST_F(GenerateCampaignTest, TheLettersAreAskedBeforeTheReplacing) {
     WriteBytes(campaigns_ / "bob.cmg", Fixture("empty.cmg"));
     CampaignEntry entry = FilledEntry();
-    entry.pilot_names = {"\u0141ukasz"};
+    entry.pilot_names = {"M\u0101ris"};
     Run(entry);
     ASSERT_EQ(questions_.size(), 2u);
     EXPECT_EQ(questions_[0].second, "Write");

@@ -33,7 +33,7 @@ tests_build="$root/build-windows-tests"
 screens="$build/wine-screens"
 golden="$root/tests/campaign/fixtures/filled.cmg"
 
-"$root/tools/require_packages.sh" wine wine64 xvfb x11-xkb-utils icewm xdotool imagemagick unzip \
+"$root/tools/require_packages.sh" wine wine64 xvfb x11-xkb-utils icewm xdotool xclip imagemagick unzip \
   cmake ninja-build g++ g++-mingw-w64-x86-64-posix qt6-base-dev-tools libgtest-dev
 source "$here/qt_location.sh"
 source "$here/configure_for_windows.sh"
