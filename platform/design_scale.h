@@ -1,6 +1,6 @@
 // The windows were drawn for 96 dots per inch, one device pixel to a pixel.
-// Text is drawn differently there: crisp, from the font's hand-tuned bitmaps,
-// which exist for that size only; at any other scale from its outlines.
+// On Windows text is drawn differently there: crisp, as Windows' Tahoma is
+// hand-tuned for that size only; at any other scale smoothed.
 #pragma once
 
 namespace kestavon {

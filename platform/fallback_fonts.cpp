@@ -1,9 +1,13 @@
 #include "fallback_fonts.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include "outline_font.h"
+
+#include <QByteArray>
+#include <QFile>
 #include <QFontDatabase>
 #include <QString>
+
+#include <string>
 
 namespace kestavon {
 
@@ -12,32 +16,23 @@ namespace {
 const QString kTahoma = QStringLiteral("Tahoma");
 
 // Where Debian's fonts-wine puts its Tahoma.
-const char* const kFallbackFolder = "/usr/share/wine/fonts";
-const char* const kRegularFile = "tahoma.ttf";
-const char* const kBoldFile = "tahomabd.ttf";
-
-void AddFont(const QDir& folder, const char* file) {
-    const QString path = folder.filePath(QString::fromLatin1(file));
-    if (QFileInfo::exists(path)) {
-        QFontDatabase::addApplicationFont(path);
-    }
-}
+const char* const kStandInFile = "/usr/share/wine/fonts/tahoma.ttf";
 
 }  // namespace
 
-bool EnsureTahoma(bool at_design_scale) {
+bool EnsureTahoma() {
     if (QFontDatabase::hasFamily(kTahoma)) {
         return true;
     }
-    const QDir folder(QString::fromLatin1(kFallbackFolder));
-    AddFont(folder, kRegularFile);
-    // The stand-in's bold is bold only in its bitmaps, which serve the design
-    // scale alone; its bold outlines are as thin as the regular ones. At any
-    // other scale bold text is drawn from the regular outlines, which the
-    // font engine thickens when no bold face is at hand.
-    if (at_design_scale) {
-        AddFont(folder, kBoldFile);
+    QFile file(QString::fromLatin1(kStandInFile));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return false;
     }
+    const QByteArray bytes = file.readAll();
+    const std::optional<std::string> outlines =
+        OutlinesOnly(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    QFontDatabase::addApplicationFontFromData(
+        outlines ? QByteArray(outlines->data(), static_cast<qsizetype>(outlines->size())) : bytes);
     return QFontDatabase::hasFamily(kTahoma);
 }
 

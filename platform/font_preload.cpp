@@ -20,27 +20,26 @@ namespace kestavon {
 struct FontPreload::Loader {
     std::mutex mutex;
     std::condition_variable told;
-    // Set once: whether at the design scale, or nothing when the thread is
-    // to stop without filling the font database.
-    std::optional<std::optional<bool>> at_design_scale;
+    // Set once: whether to fill the font database, or to stop without.
+    std::optional<bool> application_ready;
     std::thread thread{[this] { Run(); }};
 
     void Run() {
         FcInit();
         std::unique_lock<std::mutex> lock(mutex);
-        told.wait(lock, [this] { return at_design_scale.has_value(); });
-        const std::optional<bool> scale = *at_design_scale;
+        told.wait(lock, [this] { return application_ready.has_value(); });
+        const bool fill = *application_ready;
         lock.unlock();
-        if (scale) {
-            EnsureTahoma(*scale);
+        if (fill) {
+            EnsureTahoma();
         }
     }
 
-    void Tell(std::optional<bool> scale) {
+    void Tell(bool ready) {
         {
             const std::lock_guard<std::mutex> lock(mutex);
-            if (at_design_scale) return;
-            at_design_scale = scale;
+            if (application_ready) return;
+            application_ready = ready;
         }
         told.notify_one();
     }
@@ -54,10 +53,10 @@ FontPreload::FontPreload() : loader_(std::make_unique<Loader>()) {}
 
 FontPreload::~FontPreload() { Wait(); }
 
-void FontPreload::ApplicationReady(bool at_design_scale) { loader_->Tell(at_design_scale); }
+void FontPreload::ApplicationReady() { loader_->Tell(true); }
 
 void FontPreload::Wait() {
-    loader_->Tell(std::nullopt);
+    loader_->Tell(false);
     loader_->Join();
 }
 #else
@@ -65,7 +64,7 @@ struct FontPreload::Loader {};
 
 FontPreload::FontPreload() = default;
 FontPreload::~FontPreload() = default;
-void FontPreload::ApplicationReady(bool) {}
+void FontPreload::ApplicationReady() {}
 void FontPreload::Wait() {}
 #endif
 

@@ -25,10 +25,8 @@ public:
     FontPreload& operator=(const FontPreload&) = delete;
 
     // Tells the thread that the QApplication exists, so it fills Qt's font
-    // database and registers the fallback Tahoma, with its bold face when
-    // the screen is at the design scale (AtDesignScale, which only this
-    // thread may ask).
-    void ApplicationReady(bool at_design_scale);
+    // database and registers the fallback Tahoma.
+    void ApplicationReady();
 
     // Returns once the thread is done; a thread never told the application
     // exists stops after the font configuration. Call it before any font is

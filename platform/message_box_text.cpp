@@ -1,6 +1,7 @@
 #include "message_box_text.h"
 
-#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QtMath>
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
@@ -22,13 +23,19 @@ namespace {
 int NarrowBox(int screen) { return std::min(screen / 2, 500); }
 int WidestBox(int screen) { return screen <= 1024 ? screen : std::min(screen - 480, 1000); }
 
+// The width `text` takes on a line, a fraction of a pixel counted whole: the
+// label lays out its lines at the letters' own, fractional, advances.
+int Width(const QString& text, const QFontMetricsF& metrics) {
+    return qCeil(metrics.horizontalAdvance(text));
+}
+
 // The width of the widest run of characters without a blank: a word, or a
 // path.
-int WidestWord(const QString& text, const QFontMetrics& metrics) {
+int WidestWord(const QString& text, const QFontMetricsF& metrics) {
     int widest = 0;
     for (const QString& line : text.split(QLatin1Char('\n'))) {
         for (const QString& word : line.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            widest = std::max(widest, metrics.horizontalAdvance(word));
+            widest = std::max(widest, Width(word, metrics));
         }
     }
     return widest;
@@ -36,7 +43,7 @@ int WidestWord(const QString& text, const QFontMetrics& metrics) {
 
 // Breaks each line wider than `room` at the last blank before the word that
 // would not fit, so that every line holds as many whole words as fit.
-QString BreakAtBlanks(const QString& text, const QFontMetrics& metrics, int room) {
+QString BreakAtBlanks(const QString& text, const QFontMetricsF& metrics, int room) {
     QStringList lines = text.split(QLatin1Char('\n'));
     for (QString& line : lines) {
         qsizetype start = 0;   // where the line being filled starts
@@ -48,7 +55,7 @@ QString BreakAtBlanks(const QString& text, const QFontMetrics& metrics, int room
             }
             const bool word_ends = i + 1 == line.size() || line[i + 1] == QLatin1Char(' ');
             if (word_ends && blank > start &&
-                metrics.horizontalAdvance(line.mid(start, i + 1 - start)) > room) {
+                Width(line.mid(start, i + 1 - start), metrics) > room) {
                 line[blank] = QLatin1Char('\n');
                 start = blank + 1;
             }
@@ -57,10 +64,10 @@ QString BreakAtBlanks(const QString& text, const QFontMetrics& metrics, int room
     return lines.join(QLatin1Char('\n'));
 }
 
-int WidestLine(const QString& text, const QFontMetrics& metrics) {
+int WidestLine(const QString& text, const QFontMetricsF& metrics) {
     int widest = 0;
     for (const QString& line : text.split(QLatin1Char('\n'))) {
-        widest = std::max(widest, metrics.horizontalAdvance(line));
+        widest = std::max(widest, Width(line, metrics));
     }
     return widest;
 }
@@ -78,7 +85,7 @@ void SetTextBrokenAtBlanks(QMessageBox& box, const QString& text) {
     label->setWordWrap(false);
     const int beside = box.layout()->totalMinimumSize().width() - label->minimumSizeHint().width();
     const int screen = box.screen()->availableGeometry().width();
-    const QFontMetrics metrics(label->font());
+    const QFontMetricsF metrics(label->font());
     const int widest = WidestBox(screen) - beside;
     const int room = std::min(std::max(NarrowBox(screen) - beside, WidestWord(text, metrics)), widest);
     const QString shown = BreakAtBlanks(text, metrics, room);

@@ -2,7 +2,6 @@
 
 #include "accessible_interfaces.h"
 #include "application_style.h"
-#include "design_scale.h"
 #include "fallback_fonts.h"
 #include "kestavon_version.h"
 #include "window_font.h"
@@ -21,7 +20,7 @@ void ConfigureApplication() {
     // also cost a session-bus round trip at start-up.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication::setStyle(new ApplicationStyle());
-    EnsureTahoma(AtDesignScale());
+    EnsureTahoma();
     QApplication::setFont(WindowFont(false));
     InstallAccessibleInterfaces();
 }

@@ -3,12 +3,13 @@
 #include "twips.h"
 
 #include <QFont>
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 #include <QWidget>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -36,11 +37,11 @@ bool HasCaption(const QWidget& control) {
     return false;
 }
 
-// The width a button needs to show its caption whole: the text and the
-// style's margin and frame around it.
+// The width a button needs to show its caption whole: the text, a fraction
+// of a pixel counted whole, and the style's margin and frame around it.
 int ButtonCaptionWidth(const QPushButton& button) {
     const QStyle* style = button.style();
-    return QFontMetrics(button.font()).horizontalAdvance(button.text()) +
+    return qCeil(QFontMetricsF(button.font()).horizontalAdvance(button.text())) +
            style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button) +
            2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button);
 }
@@ -88,8 +89,9 @@ void FitCaptions(QWidget& window) {
             GrowIntoRoom(*label);
         }
         QFont font = control->font();
+        const double own_spacing = font.letterSpacing();
         for (int step = 1; step <= kMostSteps && !Fits(*control); ++step) {
-            font.setLetterSpacing(QFont::AbsoluteSpacing, -kSpacingStep * step);
+            font.setLetterSpacing(QFont::AbsoluteSpacing, own_spacing - kSpacingStep * step);
             control->setFont(font);
         }
     }

@@ -2,10 +2,11 @@
 // 8.25 points, but the Tahomas of different systems draw different widths
 // (Wine's, through Windows' text drawing, is wider than on Linux), and a
 // wider one would cut a caption off at the edges of its button. Each caption
-// that does not fit has its letters set closer, a quarter pixel at a time and
-// at most a pixel, until it fits: the letters keep their size and their crisp
-// shapes, which a smaller size would not (it is drawn from other, poorer
-// bitmaps). A caption that fits keeps its font as it is.
+// that does not fit has its letters set closer than its font sets them, a
+// quarter pixel at a time and at most a pixel, until it fits: the letters
+// keep their size and their shapes, which a smaller size would not (on
+// Windows it is drawn from other, poorer hand-tuned shapes). A caption that
+// fits keeps its font as it is.
 //
 // A translated label may be longer than the English one its width was made
 // for. Before its letters are set closer, such a label grows to the right

@@ -2,7 +2,6 @@
 // values entered in its main window.
 
 #include "application_setup.h"
-#include "design_scale.h"
 #include "command_line.h"
 #include "command_line_answer.h"
 #include "document_opener.h"
@@ -72,7 +71,7 @@ int main(int argc, char* argv[]) {
     }
     kestavon::FontPreload fonts;
     QApplication application(argc, argv);
-    fonts.ApplicationReady(kestavon::AtDesignScale());
+    fonts.ApplicationReady();
     // The screen-reader bridge opens the session bus when it is first asked
     // whether it is active, which the window's first control would do; asked
     // now, the bus opens while the other thread fills the font database.

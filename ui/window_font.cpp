@@ -2,9 +2,37 @@
 
 #include "design_scale.h"
 
+#include <QFontDatabase>
 #include <QString>
+#include <QStringList>
 
 namespace kestavon {
+
+namespace {
+
+// Only Windows' own Tahoma is hinted by hand for the design size; elsewhere
+// the Tahoma at hand (Wine's stand-in, fallback_fonts.h) is drawn from its
+// outlines, which need smoothing at every size.
+#ifdef Q_OS_WIN
+constexpr bool kCrispAtDesignScale = true;
+#else
+constexpr bool kCrispAtDesignScale = false;
+#endif
+
+// Where the Tahoma at hand has no bold face of its own (Wine's stand-in), the
+// font engine draws bold by thickening the regular outlines, each letter by
+// a twenty-fourth of the font's size, without moving the letters apart:
+// they are set that much further apart here, as a bold face would set them,
+// so that no stroke runs into the next letter ("\u0165t").
+constexpr double kPixelsPerPoint = 96.0 / 72.0;
+constexpr double kThickenedBoldSpacing = kWindowFontPointSize * kPixelsPerPoint / 24.0;
+
+bool BoldIsThickened() {
+    return !QFontDatabase::styles(QString::fromLatin1(kWindowFontFamily))
+                .contains(QStringLiteral("Bold"));
+}
+
+}  // namespace
 
 QFont WindowFont(bool bold) {
     QFont font(QString::fromLatin1(kWindowFontFamily));
@@ -15,18 +43,21 @@ QFont WindowFont(bool bold) {
     font.setStrikeOut(false);
     // Latin text is set glyph by glyph, without the OpenType shaper and its
     // pair kerning: start-up never loads it.
-    if (AtDesignScale()) {
-        // Crisp and unsmoothed, as these windows have always looked; the
-        // stand-in Tahoma draws it from its embedded bitmaps, which are used
-        // only without antialiasing.
+    if (kCrispAtDesignScale && AtDesignScale()) {
+        // Crisp and unsmoothed, as Windows draws its own Tahoma at the size
+        // it was hand-tuned for and as these windows have always looked.
         font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferNoShaping));
         font.setHintingPreference(QFont::PreferFullHinting);
     } else {
-        // No bitmaps for the size: smoothed outlines, placed at the font's own
-        // advances, which keeps the letter spacing even at every scale.
+        // Smoothed outlines, placed at the font's own advances, which keeps
+        // the letter spacing even at every scale; bold is the same outlines
+        // thickened where the font has no bold face of its own.
         font.setStyleStrategy(
             QFont::StyleStrategy(QFont::PreferAntialias | QFont::PreferNoShaping));
         font.setHintingPreference(QFont::PreferVerticalHinting);
+    }
+    if (bold && BoldIsThickened()) {
+        font.setLetterSpacing(QFont::AbsoluteSpacing, kThickenedBoldSpacing);
     }
     return font;
 }

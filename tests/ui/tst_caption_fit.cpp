@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
@@ -40,12 +41,13 @@ struct Caption {
     int has;
 };
 
-// A button's text needs room for the style's margin and frame around it.
+// A button's text, a fraction of a pixel counted whole, needs room for the
+// style's margin and frame around it.
 int ButtonNeeds(const QPushButton& button) {
     const QStyle* style = button.style();
     const int around = style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button) +
                        2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button);
-    return QFontMetrics(button.font()).horizontalAdvance(button.text()) + around;
+    return qCeil(QFontMetricsF(button.font()).horizontalAdvance(button.text())) + around;
 }
 
 // A label's width, less what a control to its right on its row covers.
@@ -172,11 +174,11 @@ void TestCaptionFit::labelGrowsIntoTheRoomBesideIt_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("box_left");
     QTest::addColumn<int>("width");  // after fitting
-    // "Player Aircraft:" is 88 pixels wide in bold (see below); the label
+    // "Player Aircraft:" is 80 pixels wide in bold (see below); the label
     // starts 8 pixels from the left, 25 pixels wide.
     QTest::newRow("fits: keeps its width") << "Skill" << 96 << 25;
-    QTest::newRow("grows as far as it needs") << "Player Aircraft:" << 200 << 88;
-    QTest::newRow("grows up to the gap") << "Player Aircraft:" << 96 << 81;
+    QTest::newRow("grows as far as it needs") << "Player Aircraft:" << 200 << 80;
+    QTest::newRow("grows up to the gap") << "Player Aircraft:" << 90 << 75;
     QTest::newRow("no room: keeps its width") << "Player Aircraft:" << 30 << 25;
 }
 
@@ -197,17 +199,19 @@ void TestCaptionFit::labelGrowsIntoTheRoomBesideIt() {
 }
 
 // The figures below are measured in the Tahoma that Debian's fonts-wine
-// ships, the one the program falls back on where the system has none, at
-// 8.25 points and the design scale: the widths of captions in pixels, with
-// the letters at their own spacing and set closer by a quarter pixel each
-// step. Windows' own Tahoma draws other widths.
+// ships, the one the program falls back on where the system has none, drawn
+// from its outlines (bold thickened, its letters set apart by as much), at
+// 8.25 points and the design scale: the widths of captions in pixels, a
+// fraction counted whole, with the letters at the font's own spacing and
+// set closer by a quarter pixel each step. Windows' own Tahoma draws other
+// widths.
 void TestCaptionFit::captionWidthsInTheBundledFont_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<bool>("bold");
     QTest::addColumn<QList<int>>("widths");  // at 0, -0.25, -0.5, -0.75 and -1 pixel
-    QTest::newRow("regular") << "Show Campaign Missions" << false << QList<int>{118, 113, 107, 102, 96};
-    QTest::newRow("bold") << "Generate Campaign" << true << QList<int>{111, 107, 103, 98, 94};
-    QTest::newRow("bold label") << "Player Aircraft:" << true << QList<int>{88, 84, 80, 76, 72};
+    QTest::newRow("regular") << "Show Campaign Missions" << false << QList<int>{122, 117, 111, 106, 100};
+    QTest::newRow("bold") << "Generate Campaign" << true << QList<int>{104, 100, 95, 91, 87};
+    QTest::newRow("bold label") << "Player Aircraft:" << true << QList<int>{80, 76, 72, 68, 64};
 }
 
 void TestCaptionFit::captionWidthsInTheBundledFont() {
@@ -218,8 +222,8 @@ void TestCaptionFit::captionWidthsInTheBundledFont() {
     QList<int> measured;
     for (int step = 0; step <= 4; ++step) {
         QFont font = WindowFont(bold);
-        font.setLetterSpacing(QFont::AbsoluteSpacing, -0.25 * step);
-        measured << QFontMetrics(font).horizontalAdvance(caption);
+        font.setLetterSpacing(QFont::AbsoluteSpacing, font.letterSpacing() - 0.25 * step);
+        measured << qCeil(QFontMetricsF(font).horizontalAdvance(caption));
     }
     QCOMPARE(measured, widths);
 }
@@ -236,22 +240,22 @@ void TestCaptionFit::captionIsSetAsCloseAsItMustBe_data() {
     QTest::addColumn<int>("width");
     QTest::addColumn<double>("spacing");
     const QString missions = QStringLiteral("Show Campaign Missions");
-    QTest::newRow("button that just fits") << missions << true << false << 128 << 0.0;
-    QTest::newRow("button a pixel short") << missions << true << false << 127 << -0.25;
-    QTest::newRow("first step just enough") << missions << true << false << 123 << -0.25;
-    QTest::newRow("second step") << missions << true << false << 122 << -0.5;
-    QTest::newRow("third step") << missions << true << false << 112 << -0.75;
-    QTest::newRow("fourth step") << missions << true << false << 111 << -1.0;
-    QTest::newRow("fourth step just enough") << missions << true << false << 106 << -1.0;
+    QTest::newRow("button that just fits") << missions << true << false << 132 << 0.0;
+    QTest::newRow("button a pixel short") << missions << true << false << 131 << -0.25;
+    QTest::newRow("first step just enough") << missions << true << false << 127 << -0.25;
+    QTest::newRow("second step") << missions << true << false << 126 << -0.5;
+    QTest::newRow("third step") << missions << true << false << 120 << -0.75;
+    QTest::newRow("fourth step") << missions << true << false << 115 << -1.0;
+    QTest::newRow("fourth step just enough") << missions << true << false << 110 << -1.0;
     QTest::newRow("hopeless: a pixel closer at most") << missions << true << false << 40 << -1.0;
     const QString generate = QStringLiteral("Generate Campaign");
-    QTest::newRow("bold button that fits") << generate << true << true << 121 << 0.0;
-    QTest::newRow("bold button a pixel short") << generate << true << true << 120 << -0.25;
-    QTest::newRow("bold button, third step") << generate << true << true << 112 << -0.75;
+    QTest::newRow("bold button that fits") << generate << true << true << 114 << 0.0;
+    QTest::newRow("bold button a pixel short") << generate << true << true << 113 << -0.25;
+    QTest::newRow("bold button, third step") << generate << true << true << 104 << -0.75;
     const QString aircraft = QStringLiteral("Player Aircraft:");
-    QTest::newRow("label that fits") << aircraft << false << true << 88 << 0.0;
-    QTest::newRow("label a pixel short") << aircraft << false << true << 87 << -0.25;
-    QTest::newRow("label, third step") << aircraft << false << true << 79 << -0.75;
+    QTest::newRow("label that fits") << aircraft << false << true << 80 << 0.0;
+    QTest::newRow("label a pixel short") << aircraft << false << true << 79 << -0.25;
+    QTest::newRow("label, third step") << aircraft << false << true << 70 << -0.75;
 }
 
 void TestCaptionFit::captionIsSetAsCloseAsItMustBe() {
@@ -270,7 +274,7 @@ void TestCaptionFit::captionIsSetAsCloseAsItMustBe() {
     (new QWidget(&window))->setGeometry(width, 0, 50, 25);
     FitCaptions(window);
     const QFont font = control->font();
-    QCOMPARE(font.letterSpacing(), spacing);
+    QCOMPARE(font.letterSpacing() - WindowFont(bold).letterSpacing(), spacing);
     if (spacing != 0.0) {
         QCOMPARE(font.letterSpacingType(), QFont::AbsoluteSpacing);
     }
@@ -285,9 +289,7 @@ void TestCaptionFit::fittingCaptionKeepsItsFont() {
     label->setFont(WindowFont(true));
     label->setGeometry(0, 0, label->sizeHint().width(), 17);
     FitCaptions(window);
-    QCOMPARE(label->font().pointSizeF(), 8.25);
-    QCOMPARE(label->font().letterSpacing(), 0.0);
-    QVERIFY(label->font().bold());
+    QCOMPARE(label->font(), WindowFont(true));
 }
 
 QTEST_MAIN(TestCaptionFit)

@@ -5,7 +5,9 @@
 
 #include "font_preload.h"
 
+#include <QFont>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QTest>
 
 #include <chrono>
@@ -50,14 +52,21 @@ void TestFontPreload::waitingWithoutTheApplicationEnds() {
     }));
 }
 
-// Nothing else in this test registers fonts: Tahoma, regular and bold, is
-// there because the thread registered it (or the system has it).
+// Nothing else in this test registers fonts: Tahoma is there because the
+// thread registered it (or the system has it), with the heights of Windows'
+// Tahoma at 8 points (11 pixels): 11 above the baseline, where the accents
+// over capitals end, and 2 below.
 void TestFontPreload::tahomaIsReadyAfterWaiting() {
     kestavon::FontPreload fonts;
-    fonts.ApplicationReady(true);
+    fonts.ApplicationReady();
     fonts.Wait();
     QVERIFY(QFontDatabase::hasFamily(QStringLiteral("Tahoma")));
-    QVERIFY(QFontDatabase::styles(QStringLiteral("Tahoma")).contains(QStringLiteral("Bold")));
+    QFont tahoma(QStringLiteral("Tahoma"));
+    tahoma.setPixelSize(11);
+    const QFontMetrics metrics(tahoma);
+    QCOMPARE(metrics.ascent(), 11);
+    QCOMPARE(metrics.descent(), 2);
+    QCOMPARE(metrics.height(), 13);
 }
 
 QTEST_MAIN(TestFontPreload)

@@ -173,9 +173,15 @@ void TestForm1Layout::control() {
     for (const int figure : {expected->left, expected->top, expected->width, expected->height}) {
         QCOMPARE(figure % kTwipsPerPixel, 0);
     }
-    QCOMPARE(widget->geometry(),
-             QRect(expected->left / kTwipsPerPixel, expected->top / kTwipsPerPixel,
-                   expected->width / kTwipsPerPixel, expected->height / kTwipsPerPixel));
+    QRect frame(expected->left / kTwipsPerPixel, expected->top / kTwipsPerPixel,
+                expected->width / kTwipsPerPixel, expected->height / kTwipsPerPixel);
+    // A label whose caption asks for more than its width grows to the right
+    // into the room beside it (caption_fit.h): Linux's Tahoma draws "Skill:"
+    // a pixel wider than its 25.
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        frame.setWidth(std::max(frame.width(), label->sizeHint().width()));
+    }
+    QCOMPARE(widget->geometry(), frame);
     QCOMPARE(widget->isHidden(), !expected->shows_at_start);
     QCOMPARE(CaptionOf(widget), QString::fromLatin1(expected->caption ? expected->caption : ""));
 
