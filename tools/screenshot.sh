@@ -53,7 +53,7 @@ take() {
   if [ ${#wanted[@]} -gt 0 ] && [[ " ${wanted[*]} " != *" $name "* ]]; then return 0; fi
   endings=()
   start_x_session "${SCREEN_SIZE:-$(scaled 800)x$(scaled 600)}"
-  "$program" "${language_arguments[@]}" &
+  "$program" "${language_arguments[@]}" ${shot_campaign:+"$shot_campaign"} &
   x_session_pids+=($!)
   find_main_window >/dev/null
   local step
@@ -108,6 +108,20 @@ fill_player_variables() {
 }
 
 take form1_player fill_player_variables
+
+# The letters of every language the program speaks, in the bold of the
+# pilot list, under the panel's caption in the language of the run: a
+# campaign in UTF-8, opened from the command line.
+letters_campaign=$shot_places/letters.cmg
+{ printf '\xEF\xBB\xBF'; printf '%s\r\n' '[Campaign Global Info]' 'campaign_name=%campaign_name_string%' \
+  'allegiance=1' 'next_campaign=Řehoř' '[Player]' 'aircraft=Bf109g' 'skill=2' \
+  '[Pilot.0]' 'name=Stanisław Żółkiewski' '[Pilot.1]' 'name=Jiří Šťastný' \
+  '[Pilot.2]' 'name=Řehoř Úlehla' '[Pilot.3]' 'name=Jürgen Öhlschläger' \
+  '[Pilot.4]' 'name=Ёлкин Йошкар-Олинский' '[strings]' \
+  '"campaign_name_string"=Úder nad Ústím – ŘÍŠE'; } >"$letters_campaign"
+show_player_variables() { click_control Command3; }
+
+shot_campaign=$letters_campaign take form1_letters show_player_variables
 
 # Opens the guide with About › View Readme, closes the note shown before it
 # and waits for the word processor to show the document.
