@@ -5,6 +5,7 @@
 #include "failure_reason.h"
 #include "file_name_rules.h"
 #include "generation_messages.h"
+#include "generation_warnings.h"
 #include "player_text.h"
 #include "profile_reader.h"
 
@@ -46,34 +47,20 @@ Run Generate(const CampaignEntry& entry, ToolkitServices& services,
         if (field.when_empty == WhenEmpty::Stop) return Stopped();
     }
     if (HoldsForbiddenCharacter(entry.save_as)) {
-        services.ShowMessage(
-            Words(KESTAVON_TEXT("Kestavon",
-                                "The file name cannot contain any of these characters: \\ / : * ? \" < > |")),
-            MessageStyle::Warning);
+        services.ShowMessage(Words(kForbiddenCharacterWarning), MessageStyle::Warning);
         return Stopped();
     }
     if (IsDeviceName(entry.save_as)) {
-        services.ShowMessage(
-            Words(KESTAVON_TEXT("Kestavon",
-                                "The file name cannot be a name that Windows reserves for a device (CON, "
-                                "PRN, AUX, NUL, COM1 to COM9, LPT1 to LPT9)!")),
-            MessageStyle::Warning);
+        services.ShowMessage(Words(kDeviceNameWarning), MessageStyle::Warning);
         return Stopped();
     }
     if (entry.pilot_names.size() > kPilotSections) {
-        services.ShowMessage(
-            Filled(Words(KESTAVON_TEXT("Kestavon",
-                                       "Only the first %1 pilot names are written to the campaign file!")),
-                   {std::to_string(kPilotSections)}),
-            MessageStyle::Warning);
+        services.ShowMessage(Filled(Words(kFirstPilotsWarning), {std::to_string(kPilotSections)}),
+                             MessageStyle::Warning);
     }
     if (entry.mission_files.size() > kMissionKeys) {
-        services.ShowMessage(
-            Filled(Words(KESTAVON_TEXT("Kestavon",
-                                       "Only the first %1 mission filenames are written to the campaign "
-                                       "file!")),
-                   {std::to_string(kMissionKeys)}),
-            MessageStyle::Warning);
+        services.ShowMessage(Filled(Words(kFirstMissionsWarning), {std::to_string(kMissionKeys)}),
+                             MessageStyle::Warning);
     }
     if (missions) {
         if (const std::vector<std::string> not_found = MissionsNotFound(entry.mission_files, *missions);

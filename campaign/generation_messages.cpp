@@ -54,26 +54,25 @@ std::string WayOut(std::string_view unstorable) {
 #endif
 }
 
-// The characters of `unstorable`, one by one: "И, в, а".
-std::string Listed(std::string_view unstorable) {
+}  // namespace
+
+std::string ListedCharacters(std::string_view utf8) {
     std::string listed;
-    for (std::size_t pos = 0; pos < unstorable.size();) {
+    for (std::size_t pos = 0; pos < utf8.size();) {
         const std::size_t start = pos;
-        DecodeUtf8(unstorable, pos);
+        DecodeUtf8(utf8, pos);
         if (!listed.empty()) listed += ", ";
-        listed.append(unstorable.substr(start, pos - start));
+        listed.append(utf8.substr(start, pos - start));
     }
     return listed;
 }
-
-}  // namespace
 
 std::string UnstorableWarning(const CampaignWriteOutcome& refused) {
     std::string text = Filled(Words(KESTAVON_TEXT("Kestavon",
                                                   "%1 \"%2\" holds characters that the campaign file "
                                                   "cannot store in %3: %4.")),
                               {Words(refused.label), refused.value, refused.encoding,
-                               Listed(refused.unstorable)});
+                               ListedCharacters(refused.unstorable)});
     if (const int declined = DeclinedSystemCodePage(); declined != 0) {
         text += Filled(Words(KESTAVON_TEXT("Kestavon",
                                            " Your system's language uses code page %1, which Kestavon "

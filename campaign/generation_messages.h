@@ -12,9 +12,13 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kestavon {
+
+// The characters of `utf8`, one by one: "И, в, а".
+std::string ListedCharacters(std::string_view utf8);
 
 // The warning for a value the campaign file cannot store: its box, the
 // value, the characters and the code page; and when the system's language
