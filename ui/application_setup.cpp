@@ -11,10 +11,14 @@
 
 namespace kestavon {
 
-void ConfigureApplication() {
+void NameApplication() {
     QCoreApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
     QCoreApplication::setOrganizationName(QString::fromUtf8(kOrganisationName));
     QCoreApplication::setApplicationVersion(QString::fromUtf8(kVersionText));
+}
+
+void ConfigureApplication() {
+    NameApplication();
     // The menu bar belongs inside the main window, where its height counts
     // towards the outer size; asking the desktop for a global menu bar would
     // also cost a session-bus round trip at start-up.

@@ -5,6 +5,10 @@
 
 namespace kestavon {
 
+// The program's name, maker and version, by which its settings are found;
+// all a run without windows (--check) needs.
+void NameApplication();
+
 // The "Windows" style draws a panel's caption on the frame line, as the
 // program's panels have always looked; Tahoma is made available where the
 // system lacks it and becomes the font of message boxes and menus too.

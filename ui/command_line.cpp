@@ -14,6 +14,8 @@ namespace {
 
 const QString kCodePageOption = QStringLiteral("--code-page");
 const QString kLanguageOption = QStringLiteral("--language");
+const QString kCheckOption = QStringLiteral("--check");
+const QString kMissionsOption = QStringLiteral("--missions");
 
 // The value of `option` at `i`, as "--option VALUE" or "--option=VALUE",
 // moving `i` past it; nothing, and `i` unmoved, when it is missing.
@@ -43,6 +45,7 @@ QString HelpText() {
 #else
     QString text = Tr(QT_TRANSLATE_NOOP("CommandLine", "Usage: kestavon [--language CODE] [--code-page NUMBER] [CAMPAIGN.cmg]\n"));
 #endif
+    text += Tr(QT_TRANSLATE_NOOP("CommandLine", "       kestavon --check PATH... [--missions FOLDER]\n"));
     text += Tr(QT_TRANSLATE_NOOP("CommandLine",
         "Writes a campaign file for the simulator from the values entered in its window.\n"
         "\n"
@@ -59,6 +62,14 @@ QString HelpText() {
                            "                       English and most Western European languages.\n"))
                 .arg(QString::fromStdString(SingleByteCodePagesInWords(Tr(QT_TRANSLATE_NOOP("CommandLine", "or")).toStdString(), true)));
 #endif
+    text += Tr(QT_TRANSLATE_NOOP("CommandLine",
+        "  --check PATH...      check these campaign files, or every .cmg file in a\n"
+        "                       folder, without opening the window: a line per\n"
+        "                       problem, and the status 0 when there is none, 1 when\n"
+        "                       there are, 2 when a file cannot be read\n"
+        "  --missions FOLDER    with --check: the missions folder that mission names\n"
+        "                       are checked against; without it, the one the window\n"
+        "                       remembers\n"));
     text += Tr(QT_TRANSLATE_NOOP("CommandLine", "  -h, --help           show this text\n"));
     return text;
 }
@@ -139,6 +150,14 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
                                          .arg(value, OfferedLanguagesInWords());
                 return command_line;
             }
+        } else if (argument == kCheckOption) {
+            command_line.check = true;
+        } else if (Names(argument, kMissionsOption)) {
+            if (!ReadValue(arguments, kMissionsOption, i, command_line.missions) || command_line.missions.isEmpty()) {
+                command_line.error = Tr(QT_TRANSLATE_NOOP("CommandLine",
+                    "--missions needs the missions folder, for example --missions Missions."));
+                return command_line;
+            }
         } else if (argument.startsWith(QLatin1Char('-')) && argument.size() > 1) {
             command_line.error = Tr(QT_TRANSLATE_NOOP("CommandLine", "Kestavon has no option %1; kestavon --help lists "
                                                 "its options."))
@@ -147,6 +166,14 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
         } else {
             command_line.campaigns.append(argument);
         }
+    }
+    if (command_line.check && command_line.campaigns.isEmpty()) {
+        command_line.error = Tr(QT_TRANSLATE_NOOP("CommandLine",
+            "--check needs campaign files or a folder of them, for example --check Campaigns."));
+    } else if (!command_line.missions.isEmpty() && !command_line.check) {
+        command_line.error = Tr(QT_TRANSLATE_NOOP("CommandLine",
+            "--missions goes with --check: it names the missions folder that mission names are checked "
+            "against."));
     }
     return command_line;
 }

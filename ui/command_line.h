@@ -9,7 +9,9 @@
 namespace kestavon {
 
 struct CommandLine {
-    QStringList campaigns;  // the campaign files named, in order
+    QStringList campaigns;  // the campaign files named (with --check, and folders), in order
+    bool check = false;     // --check: check the campaigns named instead of opening the window
+    QString missions;       // --missions FOLDER, for --check; empty when not given
     int code_page = 0;      // --code-page NUMBER; 0 when not given
     QString language;       // --language CODE, wherever it stands; empty when not given
     QString help;           // --help: the text to print, and nothing else to do
@@ -18,6 +20,7 @@ struct CommandLine {
 
 // Reads `arguments`, the program's name first:
 //   kestavon [--language CODE] [--code-page NUMBER] [CAMPAIGN.cmg]
+//   kestavon --check PATH... [--missions FOLDER] [--language CODE] [--code-page NUMBER]
 // --language takes one of kLanguages (language.h) and refuses any other
 // code with the reason.
 // --code-page (not on Windows, whose own code page is used) takes one of

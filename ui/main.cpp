@@ -2,6 +2,7 @@
 // values entered in its main window.
 
 #include "application_setup.h"
+#include "campaign_check_command.h"
 #include "command_line.h"
 #include "command_line_answer.h"
 #include "document_opener.h"
@@ -63,6 +64,21 @@ int main(int argc, char* argv[]) {
         return *kestavon::AnswerCommandLine(command_line, kestavon::kAnswerPlace, show_message_box);
     }
     kestavon::UseCodePageOf(command_line);
+    if (command_line.check) {
+        // No window, unless a box must show the lines for want of a console.
+        const std::unique_ptr<QCoreApplication> checking =
+            kestavon::kAnswerPlace == kestavon::AnswerPlace::MessageBox
+                ? std::make_unique<QApplication>(argc, argv)
+                : std::make_unique<QCoreApplication>(argc, argv);
+        if (kestavon::kAnswerPlace == kestavon::AnswerPlace::MessageBox) {
+            kestavon::ConfigureApplication();
+        } else {
+            kestavon::NameApplication();
+        }
+        kestavon::UseLanguage(kestavon::ChooseLanguage(command_line.language, QLocale::system()));
+        // The application's arguments carry the names as the system gave them.
+        return kestavon::CheckFromCommandLine(kestavon::ReadCommandLine(QCoreApplication::arguments()));
+    }
     if (!HasDisplay()) {
         std::fputs("Kestavon is a desktop program and needs a graphical display: "
                    "no DISPLAY or WAYLAND_DISPLAY is set.\n",
