@@ -123,6 +123,18 @@ show_player_variables() { click_control Command3; }
 
 shot_campaign=$letters_campaign take form1_letters show_player_variables
 
+# Check Campaign beside the main window, on a wider screen, for a campaign
+# with a mission the missions folder lacks, a pilot entered twice and no
+# aircraft.
+check_campaign=$shot_places/check.cmg
+printf '%s\r\n' '[Campaign Global Info]' 'campaign_name=%campaign_name_string%' 'allegiance=1' \
+  '[Player]' 'aircraft=' '[Pilot.0]' 'name=Ace' '[Pilot.1]' 'name=Biggles' '[Pilot.2]' 'name=Ace' \
+  '[Campaign Mission List]' 'mission.0=Dover01.mis' 'mission.1=Dover03.mis' '[strings]' \
+  '"campaign_name_string"=Battle of Britain' >"$check_campaign"
+open_check() { xdotool key --clearmodifiers ctrl+k; wait_for_window "Check Campaign" >/dev/null; }
+
+SCREEN_SIZE=${SCREEN_SIZE:-$(scaled 1280)x$(scaled 720)} shot_campaign=$check_campaign take form1_check open_check
+
 # Opens the guide with About › View Readme, closes the note shown before it
 # and waits for the word processor to show the document.
 open_readme() {

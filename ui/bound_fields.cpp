@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 
+#include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
@@ -61,6 +62,26 @@ BoundFields BindEntryFields(const QWidget& window) {
         bound.push_back(controls);
     }
     return bound;
+}
+
+void WhenValuesChange(const BoundFields& fields, QObject* context, const std::function<void()>& changed) {
+    for (const BoundField& bound : fields) {
+        if (bound.text_box) {
+            QObject::connect(bound.text_box, &QLineEdit::textChanged, context, changed);
+        } else if (bound.combo) {
+            QObject::connect(bound.combo, &QComboBox::currentTextChanged, context, changed);
+        } else if (bound.list) {
+            const QAbstractItemModel* items = bound.list->model();
+            QObject::connect(items, &QAbstractItemModel::rowsInserted, context, changed);
+            QObject::connect(items, &QAbstractItemModel::rowsRemoved, context, changed);
+            QObject::connect(items, &QAbstractItemModel::rowsMoved, context, changed);
+            QObject::connect(items, &QAbstractItemModel::modelReset, context, changed);
+            QObject::connect(items, &QAbstractItemModel::dataChanged, context,
+                             [changed](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
+                                 if (roles.isEmpty() || roles.contains(Qt::DisplayRole)) changed();
+                             });
+        }
+    }
 }
 
 void NameForScreenReaders(const BoundFields& fields) {

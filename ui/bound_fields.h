@@ -5,9 +5,11 @@
 
 #include "entry_fields.h"
 
+#include <functional>
 #include <vector>
 
 class QComboBox;
+class QObject;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -36,6 +38,11 @@ BoundFields BindEntryFields(const QWidget& window);
 // (&CampaignEntry::mission_files); throws std::logic_error when none is.
 const BoundField& BoundTo(const BoundFields& fields, std::vector<std::string> CampaignEntry::*items);
 const BoundField& BoundTo(const BoundFields& fields, std::string CampaignEntry::*text);
+
+// Calls `changed`, in `context`, whenever a value of the entry changes in
+// its control: a text typed or set, an item chosen, a list item added,
+// removed, moved or edited.
+void WhenValuesChange(const BoundFields& fields, QObject* context, const std::function<void()>& changed);
 
 // Names each control by the words of its field, as the user sees them, so
 // that a screen reader names a box by its label, and not by its panel's

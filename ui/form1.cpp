@@ -6,6 +6,7 @@
 #include "campaign_generation.h"
 #include "campaign_opening.h"
 #include "caption_fit.h"
+#include "check_window.h"
 #include "form1_controls.h"
 #include "form_controls.h"
 #include "form2.h"
@@ -14,6 +15,7 @@
 #include "menu_bar_key.h"
 #include "panel_switching.h"
 #include "places_menu.h"
+#include "problem_mending.h"
 #include "readme_viewer.h"
 #include "required_control.h"
 #include "row_height_delegate.h"
@@ -202,7 +204,12 @@ Form1::Form1(ToolkitServices& services, DocumentOpener opener, FileChooser choos
     changes_ = new UnwrittenChanges(*this);
 }
 
-Form1::~Form1() { delete about_box_; }
+// The check window goes first: it reads the controls whenever they change,
+// as they do while they are taken down.
+Form1::~Form1() {
+    delete check_window_;
+    delete about_box_;
+}
 
 void Form1::BuildControls() {
     client_ = new QWidget(this);
@@ -335,6 +342,9 @@ void Form1::Run(Form1Command command) {
         }
         break;
     }
+    case Form1Command::CheckCampaign:
+        ShowCheck();
+        break;
     case Form1Command::AddMissionFiles:
         // The player sees what was added.
         if (places_menu_->AddMissionFiles()) ShowMissionsPanel();
@@ -370,13 +380,64 @@ void Form1::SwitchPanels(const PanelSwitchSpec& press, QWidget* show_button,
     hide_button->setVisible(press.hide_button_visible);
 }
 
-// As Show Campaign Missions shows it.
-void Form1::ShowMissionsPanel() {
+// Shows panel `panel` (0 to 2, as kPanels) as the first button that shows
+// it does.
+void Form1::ShowPanel(std::size_t panel) {
     for (const PanelSwitchSpec& press : kPanelSwitches) {
-        if (press.frame2) {
+        const bool shows[] = {press.frame1, press.frame2, press.frame3};
+        if (shows[panel]) {
             SwitchPanels(press, Control<QWidget>(press.show_button), Control<QWidget>(press.hide_button));
+            return;
         }
     }
+}
+
+// As Show Campaign Missions shows it.
+void Form1::ShowMissionsPanel() { ShowPanel(1); }
+
+void Form1::ShowCheck() {
+    if (!check_window_) {
+        check_window_ = new CheckWindow([this] { return CheckValues(); },
+                                        [this](const CampaignProblem& problem) { GoTo(problem); },
+                                        [this](ProblemRemedy remedy) { Mend(remedy); }, *this);
+        WhenValuesChange(fields_, check_window_, [this] { check_window_->Refresh(); });
+        places_menu_->WhenListingChanges([this] { check_window_->Refresh(); });
+    }
+    check_window_->ShowBeside();
+}
+
+std::vector<CampaignProblem> Form1::CheckValues() const {
+    // The listing is held for as long as the check reads it.
+    const std::shared_ptr<const MissionFolderListing> missions = places_menu_->MissionsListing();
+    CheckContext context;
+    context.missions = missions.get();
+    context.campaigns_folder = CampaignsFolder(services_.ApplicationFolder());
+    context.known = campaign_;
+    return CheckEntry(ReadEntry(), context);
+}
+
+// Brings the control the problem is in before the player: its panel shown,
+// the focus in it, a list's entry selected.
+void Form1::GoTo(const CampaignProblem& problem) {
+    if (!problem.field) return;
+    const BoundField& bound = problem.field->items ? BoundTo(fields_, problem.field->items)
+                                                   : BoundTo(fields_, problem.field->text);
+    QWidget* control = bound.list ? static_cast<QWidget*>(bound.list)
+                       : bound.text_box ? static_cast<QWidget*>(bound.text_box)
+                                        : static_cast<QWidget*>(bound.combo);
+    for (std::size_t panel = 0; panel < panels_.size(); ++panel) {
+        if (panels_.at(panel)->isAncestorOf(control)) ShowPanel(panel);
+    }
+    activateWindow();
+    control->setFocus(Qt::OtherFocusReason);
+    if (bound.list && problem.item && static_cast<int>(*problem.item) < bound.list->count()) {
+        bound.list->setCurrentRow(static_cast<int>(*problem.item));
+    }
+}
+
+void Form1::Mend(ProblemRemedy remedy) {
+    const std::shared_ptr<const MissionFolderListing> missions = places_menu_->MissionsListing();
+    MendValues(fields_, remedy, missions.get(), TextEncoding::SystemCodePage);
 }
 
 bool Form1::OpenCampaign(const QString& path) {

@@ -13,6 +13,7 @@
 #include "bound_fields.h"
 #include "campaign_entry.h"
 #include "document_opener.h"
+#include "campaign_check.h"
 #include "file_chooser.h"
 #include "form1_commands.h"
 #include "known_campaign.h"
@@ -25,10 +26,13 @@
 #include <QWidget>
 
 #include <array>
+#include <cstddef>
 #include <optional>
+#include <vector>
 
 namespace kestavon {
 
+class CheckWindow;
 class Form2;
 class PlacesMenu;
 class UnwrittenChanges;
@@ -78,7 +82,12 @@ private:
 
     void Run(Form1Command command);
     void SwitchPanels(const PanelSwitchSpec& press, QWidget* show_button, QWidget* hide_button);
+    void ShowPanel(std::size_t panel);
     void ShowMissionsPanel();
+    void ShowCheck();
+    std::vector<CampaignProblem> CheckValues() const;
+    void GoTo(const CampaignProblem& problem);
+    void Mend(ProblemRemedy remedy);
     void ChooseCampaign();
     void AddToList(const BoundField& list);
     CampaignEntry ReadEntry() const;
@@ -101,6 +110,8 @@ private:
     // The about box is a window of its own, without a parent, so that it
     // stays open when the main window is closed from its title bar.
     QPointer<Form2> about_box_;
+    // Check Campaign's window, made when first asked for.
+    CheckWindow* check_window_ = nullptr;
     UnwrittenChanges* changes_ = nullptr;
     // The campaign file the window was last filled from or written to.
     std::optional<KnownCampaign> campaign_;

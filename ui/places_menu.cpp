@@ -139,6 +139,11 @@ void PlacesMenu::RememberCampaign(const QString& path) {
     Update();
 }
 
+void PlacesMenu::WhenListingChanges(const std::function<void()>& changed) {
+    connect(missions_, &MissionsFolder::changed, this, changed);
+    connect(missions_, &MissionsFolder::unreadable, this, changed);
+}
+
 std::shared_ptr<const MissionFolderListing> PlacesMenu::MissionsListing() const { return missions_->listing(); }
 
 void PlacesMenu::Update() {

@@ -51,6 +51,10 @@ public:
     // changes; null while no listing is known.
     std::shared_ptr<const MissionFolderListing> MissionsListing() const;
 
+    // Calls `changed` whenever the missions folder's listing changes, or
+    // becomes unknown.
+    void WhenListingChanges(const std::function<void()>& changed);
+
 private:
     void AddMissionFilesFrom(const QStringList& paths);
     void SetMissionsFolder(const QString& folder);

@@ -2,6 +2,69 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs" sourcelanguage="en">
 <context>
+    <name>CheckWindow</name>
+    <message>
+        <source>%1, entry %2</source>
+        <translation>%1, položka %2</translation>
+    </message>
+    <message>
+        <source>Take Out the Missions the Folder Lacks</source>
+        <translation>Odebrat mise, které ve složce chybí</translation>
+    </message>
+    <message>
+        <source>Keep the First 19 Pilots</source>
+        <translation>Ponechat prvních 19 pilotů</translation>
+    </message>
+    <message>
+        <source>Keep the First 51 Missions</source>
+        <translation>Ponechat prvních 51 misí</translation>
+    </message>
+    <message>
+        <source>Use the Letters the File Stores</source>
+        <translation>Použít písmena, která soubor uloží</translation>
+    </message>
+    <message>
+        <source>Mend</source>
+        <translation>Opravit</translation>
+    </message>
+    <message>
+        <source>Check Campaign</source>
+        <translation>Kontrola kampaně</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Kde</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problém</translation>
+    </message>
+    <message>
+        <source>Problems found</source>
+        <translation>Nalezené problémy</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>The simulator cannot get past it</source>
+        <translation>Simulátor přes to nepřejde</translation>
+    </message>
+    <message>
+        <source>Most likely a slip</source>
+        <translation>Nejspíš přehlédnutí</translation>
+    </message>
+    <message>
+        <source>No problems: the simulator reads this campaign as it stands.</source>
+        <translation>Žádné problémy: simulátor tuto kampaň přečte tak, jak je.</translation>
+    </message>
+    <message>
+        <source>Problems found: %1, of which the simulator cannot get past %2.</source>
+        <translation>Nalezené problémy: %1, z toho těch, přes které simulátor nepřejde: %2.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Usage: kestavon [--language CODE] [CAMPAIGN.cmg]
@@ -99,6 +162,49 @@
     <message>
         <source>%1 and %2</source>
         <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>Mission names are not checked: no missions folder is known. Name one with --missions FOLDER.</source>
+        <translation>Názvy misí se nekontrolují: složka misí není známa. Zadejte ji volbou --missions SLOŽKA.</translation>
+    </message>
+    <message>
+        <source>The missions folder %1 cannot be read: %2.</source>
+        <translation>Složku misí %1 nelze přečíst: %2.</translation>
+    </message>
+    <message>
+        <source>       kestavon --check PATH... [--missions FOLDER]
+</source>
+        <translation>         kestavon --check CESTA... [--missions SLOŽKA]
+</translation>
+    </message>
+    <message>
+        <source>  --check PATH...      check these campaign files, or every .cmg file in a
+                       folder, without opening the window: a line per
+                       problem, and the status 0 when there is none, 1 when
+                       there are, 2 when a file cannot be read
+  --missions FOLDER    with --check: the missions folder that mission names
+                       are checked against; without it, the one the window
+                       remembers
+</source>
+        <translation>  --check CESTA...     zkontrolovat tyto soubory kampaní nebo všechny soubory
+                       .cmg ve složce, bez otevření okna: řádek na každý
+                       problém; návratový kód 0, když žádný není, 1, když
+                       jsou, 2, když soubor nelze přečíst
+  --missions SLOŽKA    s --check: složka misí, se kterou se porovnávají
+                       názvy misí; bez ní ta, kterou si pamatuje okno
+</translation>
+    </message>
+    <message>
+        <source>--missions needs the missions folder, for example --missions Missions.</source>
+        <translation>Volba --missions vyžaduje složku misí, například --missions Missions.</translation>
+    </message>
+    <message>
+        <source>--check needs campaign files or a folder of them, for example --check Campaigns.</source>
+        <translation>Volba --check vyžaduje soubory kampaní nebo složku s nimi, například --check Campaigns.</translation>
+    </message>
+    <message>
+        <source>--missions goes with --check: it names the missions folder that mission names are checked against.</source>
+        <translation>Volba --missions patří k --check: určuje složku misí, se kterou se porovnávají názvy misí.</translation>
     </message>
 </context>
 <context>
@@ -424,6 +530,10 @@
     <message>
         <source>the system says: &quot;%1&quot;</source>
         <translation>systém hlásí: „%1“</translation>
+    </message>
+    <message>
+        <source>&amp;Check Campaign...</source>
+        <translation>Zkontrolovat k&amp;ampaň...</translation>
     </message>
 </context>
 <context>
@@ -890,6 +1000,58 @@
     <message>
         <source> To store them, start Kestavon with --code-page %1, or in a locale whose language uses code page %1 (%2), such as %3, and run the simulator in that locale too.</source>
         <translation> Chcete-li je uložit, spusťte Kestavon s volbou --code-page %1 nebo v národním prostředí jazyka, který používá kódovou stránku %1 (%2), například %3, a v tomtéž prostředí spouštějte i simulátor.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; will be stored as &quot;%3&quot; (%4).</source>
+        <translation>%1 „%2“ bude uloženo jako „%3“ (%4).</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is read by the simulator as &quot;%3&quot;.</source>
+        <translation>%1 „%2“ simulátor přečte jako „%3“.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is entered twice.</source>
+        <translation>%1 „%2“ je zadáno dvakrát.</translation>
+    </message>
+    <message>
+        <source>The campaign file %1 already exists; Generate Campaign will ask before replacing it.</source>
+        <translation>Soubor kampaně %1 už existuje; „Vytvořit kampaň“ se před jeho nahrazením zeptá.</translation>
+    </message>
+    <message>
+        <source>The missions folder %1 holds no mission file &quot;%2&quot;.</source>
+        <translation>Složka misí %1 neobsahuje soubor mise „%2“.</translation>
+    </message>
+    <message>
+        <source>The byte %1 is no character in %2: most often the trace of a file saved in another encoding.</source>
+        <translation>Bajt %1 není v %2 žádný znak: nejčastěji stopa souboru uloženého v jiném kódování.</translation>
+    </message>
+    <message>
+        <source>The section [%1] stands already, on line %2; the simulator reads only the first.</source>
+        <translation>Oddíl [%1] už je na řádku %2; simulátor čte jen první.</translation>
+    </message>
+    <message>
+        <source>The simulator ignores this line: it stands before any section.</source>
+        <translation>Simulátor tento řádek přeskočí: stojí před prvním oddílem.</translation>
+    </message>
+    <message>
+        <source>The key %1 stands already, on line %2; the simulator reads the first.</source>
+        <translation>Klíč %1 už je na řádku %2; simulátor čte první.</translation>
+    </message>
+    <message>
+        <source>The simulator ignores this line: it is neither a section nor a key with &quot;=&quot;.</source>
+        <translation>Simulátor tento řádek přeskočí: není to oddíl ani klíč se znakem „=“.</translation>
+    </message>
+    <message>
+        <source>The simulator reads the pilots of [Pilot.0] to [Pilot.%1] only, not this section.</source>
+        <translation>Simulátor čte piloty jen z oddílů [Pilot.0] až [Pilot.%1], ne z tohoto.</translation>
+    </message>
+    <message>
+        <source>The simulator reads the missions mission.0 to mission.%1 only, not this key.</source>
+        <translation>Simulátor čte jen mise mission.0 až mission.%1, ne tento klíč.</translation>
+    </message>
+    <message>
+        <source>Keys of the campaign file are missing, which the simulator reads as empty: %1.</source>
+        <translation>Chybí klíče souboru kampaně, které simulátor přečte jako prázdné: %1.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,69 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>CheckWindow</name>
+    <message>
+        <source>%1, entry %2</source>
+        <translation>%1, Eintrag %2</translation>
+    </message>
+    <message>
+        <source>Take Out the Missions the Folder Lacks</source>
+        <translation>Fehlende Missionen entfernen</translation>
+    </message>
+    <message>
+        <source>Keep the First 19 Pilots</source>
+        <translation>Die ersten 19 Piloten behalten</translation>
+    </message>
+    <message>
+        <source>Keep the First 51 Missions</source>
+        <translation>Die ersten 51 Missionen behalten</translation>
+    </message>
+    <message>
+        <source>Use the Letters the File Stores</source>
+        <translation>Die Buchstaben der Datei verwenden</translation>
+    </message>
+    <message>
+        <source>Mend</source>
+        <translation>Beheben</translation>
+    </message>
+    <message>
+        <source>Check Campaign</source>
+        <translation>Kampagne prüfen</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Wo</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problem</translation>
+    </message>
+    <message>
+        <source>Problems found</source>
+        <translation>Gefundene Probleme</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The simulator cannot get past it</source>
+        <translation>Daran kommt der Simulator nicht vorbei</translation>
+    </message>
+    <message>
+        <source>Most likely a slip</source>
+        <translation>Wahrscheinlich ein Versehen</translation>
+    </message>
+    <message>
+        <source>No problems: the simulator reads this campaign as it stands.</source>
+        <translation>Keine Probleme: Der Simulator liest diese Kampagne so, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>Problems found: %1, of which the simulator cannot get past %2.</source>
+        <translation>Gefundene Probleme: %1, davon solche, an denen der Simulator nicht vorbeikommt: %2.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Usage: kestavon [--language CODE] [CAMPAIGN.cmg]
@@ -99,6 +162,50 @@
     <message>
         <source>%1 and %2</source>
         <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>Mission names are not checked: no missions folder is known. Name one with --missions FOLDER.</source>
+        <translation>Missionsnamen werden nicht geprüft: Kein Missionsordner ist bekannt. Nennen Sie einen mit --missions ORDNER.</translation>
+    </message>
+    <message>
+        <source>The missions folder %1 cannot be read: %2.</source>
+        <translation>Der Missionsordner %1 kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>       kestavon --check PATH... [--missions FOLDER]
+</source>
+        <translation>        kestavon --check PFAD... [--missions ORDNER]
+</translation>
+    </message>
+    <message>
+        <source>  --check PATH...      check these campaign files, or every .cmg file in a
+                       folder, without opening the window: a line per
+                       problem, and the status 0 when there is none, 1 when
+                       there are, 2 when a file cannot be read
+  --missions FOLDER    with --check: the missions folder that mission names
+                       are checked against; without it, the one the window
+                       remembers
+</source>
+        <translation>  --check PFAD...      diese Kampagnendateien oder alle .cmg-Dateien eines
+                       Ordners prüfen, ohne das Fenster zu öffnen: eine Zeile
+                       je Problem; Status 0 ohne Probleme, 1 mit Problemen,
+                       2, wenn eine Datei nicht gelesen werden kann
+  --missions ORDNER    mit --check: der Missionsordner, gegen den die
+                       Missionsnamen geprüft werden; ohne ihn der, den sich
+                       das Fenster merkt
+</translation>
+    </message>
+    <message>
+        <source>--missions needs the missions folder, for example --missions Missions.</source>
+        <translation>--missions braucht den Missionsordner, zum Beispiel --missions Missions.</translation>
+    </message>
+    <message>
+        <source>--check needs campaign files or a folder of them, for example --check Campaigns.</source>
+        <translation>--check braucht Kampagnendateien oder einen Ordner damit, zum Beispiel --check Campaigns.</translation>
+    </message>
+    <message>
+        <source>--missions goes with --check: it names the missions folder that mission names are checked against.</source>
+        <translation>--missions gehört zu --check: Es nennt den Missionsordner, gegen den die Missionsnamen geprüft werden.</translation>
     </message>
 </context>
 <context>
@@ -424,6 +531,10 @@
     <message>
         <source>the system says: &quot;%1&quot;</source>
         <translation>das System meldet: „%1“</translation>
+    </message>
+    <message>
+        <source>&amp;Check Campaign...</source>
+        <translation>Kampagne &amp;prüfen...</translation>
     </message>
 </context>
 <context>
@@ -890,6 +1001,58 @@
     <message>
         <source> To store them, start Kestavon with --code-page %1, or in a locale whose language uses code page %1 (%2), such as %3, and run the simulator in that locale too.</source>
         <translation> Um sie zu speichern, starten Sie Kestavon mit --code-page %1 oder mit dem Gebietsschema einer Sprache, die die Codepage %1 (%2) verwendet, etwa %3, und starten Sie den Simulator mit demselben Gebietsschema.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; will be stored as &quot;%3&quot; (%4).</source>
+        <translation>%1 „%2“ wird als „%3“ gespeichert (%4).</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is read by the simulator as &quot;%3&quot;.</source>
+        <translation>%1 „%2“ liest der Simulator als „%3“.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is entered twice.</source>
+        <translation>%1 „%2“ ist doppelt eingetragen.</translation>
+    </message>
+    <message>
+        <source>The campaign file %1 already exists; Generate Campaign will ask before replacing it.</source>
+        <translation>Die Kampagnendatei %1 gibt es schon; „Kampagne erstellen“ fragt, bevor sie ersetzt wird.</translation>
+    </message>
+    <message>
+        <source>The missions folder %1 holds no mission file &quot;%2&quot;.</source>
+        <translation>Der Missionsordner %1 enthält keine Missionsdatei „%2“.</translation>
+    </message>
+    <message>
+        <source>The byte %1 is no character in %2: most often the trace of a file saved in another encoding.</source>
+        <translation>Das Byte %1 ist in %2 kein Zeichen: meist die Spur einer Datei, die in einer anderen Kodierung gespeichert wurde.</translation>
+    </message>
+    <message>
+        <source>The section [%1] stands already, on line %2; the simulator reads only the first.</source>
+        <translation>Den Abschnitt [%1] gibt es schon in Zeile %2; der Simulator liest nur den ersten.</translation>
+    </message>
+    <message>
+        <source>The simulator ignores this line: it stands before any section.</source>
+        <translation>Der Simulator übergeht diese Zeile: Sie steht vor jedem Abschnitt.</translation>
+    </message>
+    <message>
+        <source>The key %1 stands already, on line %2; the simulator reads the first.</source>
+        <translation>Den Schlüssel %1 gibt es schon in Zeile %2; der Simulator liest den ersten.</translation>
+    </message>
+    <message>
+        <source>The simulator ignores this line: it is neither a section nor a key with &quot;=&quot;.</source>
+        <translation>Der Simulator übergeht diese Zeile: Sie ist weder ein Abschnitt noch ein Schlüssel mit „=“.</translation>
+    </message>
+    <message>
+        <source>The simulator reads the pilots of [Pilot.0] to [Pilot.%1] only, not this section.</source>
+        <translation>Der Simulator liest die Piloten nur aus [Pilot.0] bis [Pilot.%1], nicht aus diesem Abschnitt.</translation>
+    </message>
+    <message>
+        <source>The simulator reads the missions mission.0 to mission.%1 only, not this key.</source>
+        <translation>Der Simulator liest nur die Missionen mission.0 bis mission.%1, nicht diesen Schlüssel.</translation>
+    </message>
+    <message>
+        <source>Keys of the campaign file are missing, which the simulator reads as empty: %1.</source>
+        <translation>Es fehlen Schlüssel der Kampagnendatei, die der Simulator als leer liest: %1.</translation>
     </message>
 </context>
 </TS>

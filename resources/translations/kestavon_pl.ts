@@ -2,6 +2,69 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl" sourcelanguage="en">
 <context>
+    <name>CheckWindow</name>
+    <message>
+        <source>%1, entry %2</source>
+        <translation>%1, pozycja %2</translation>
+    </message>
+    <message>
+        <source>Take Out the Missions the Folder Lacks</source>
+        <translation>Usuń misje, których nie ma w folderze</translation>
+    </message>
+    <message>
+        <source>Keep the First 19 Pilots</source>
+        <translation>Zostaw pierwszych 19 pilotów</translation>
+    </message>
+    <message>
+        <source>Keep the First 51 Missions</source>
+        <translation>Zostaw pierwsze 51 misji</translation>
+    </message>
+    <message>
+        <source>Use the Letters the File Stores</source>
+        <translation>Użyj liter, które zapisze plik</translation>
+    </message>
+    <message>
+        <source>Mend</source>
+        <translation>Popraw</translation>
+    </message>
+    <message>
+        <source>Check Campaign</source>
+        <translation>Sprawdzanie kampanii</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Gdzie</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problem</translation>
+    </message>
+    <message>
+        <source>Problems found</source>
+        <translation>Znalezione problemy</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>The simulator cannot get past it</source>
+        <translation>Symulator nie przejdzie dalej</translation>
+    </message>
+    <message>
+        <source>Most likely a slip</source>
+        <translation>Najpewniej pomyłka</translation>
+    </message>
+    <message>
+        <source>No problems: the simulator reads this campaign as it stands.</source>
+        <translation>Brak problemów: symulator odczyta tę kampanię tak, jak jest.</translation>
+    </message>
+    <message>
+        <source>Problems found: %1, of which the simulator cannot get past %2.</source>
+        <translation>Znalezione problemy: %1, w tym takie, przy których symulator nie przejdzie dalej: %2.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Usage: kestavon [--language CODE] [CAMPAIGN.cmg]
@@ -99,6 +162,49 @@
     <message>
         <source>%1 and %2</source>
         <translation>%1 i %2</translation>
+    </message>
+    <message>
+        <source>Mission names are not checked: no missions folder is known. Name one with --missions FOLDER.</source>
+        <translation>Nazwy misji nie są sprawdzane: folder misji nie jest znany. Wskaż go opcją --missions FOLDER.</translation>
+    </message>
+    <message>
+        <source>The missions folder %1 cannot be read: %2.</source>
+        <translation>Nie można odczytać folderu misji %1: %2.</translation>
+    </message>
+    <message>
+        <source>       kestavon --check PATH... [--missions FOLDER]
+</source>
+        <translation>        kestavon --check ŚCIEŻKA... [--missions FOLDER]
+</translation>
+    </message>
+    <message>
+        <source>  --check PATH...      check these campaign files, or every .cmg file in a
+                       folder, without opening the window: a line per
+                       problem, and the status 0 when there is none, 1 when
+                       there are, 2 when a file cannot be read
+  --missions FOLDER    with --check: the missions folder that mission names
+                       are checked against; without it, the one the window
+                       remembers
+</source>
+        <translation>  --check ŚCIEŻKA...   sprawdź te pliki kampanii albo wszystkie pliki .cmg
+                       w folderze, bez otwierania okna: wiersz na każdy
+                       problem; kod wyjścia 0, gdy ich nie ma, 1, gdy są,
+                       2, gdy nie można odczytać pliku
+  --missions FOLDER    z --check: folder misji, z którym porównywane są
+                       nazwy misji; bez tej opcji ten, który pamięta okno
+</translation>
+    </message>
+    <message>
+        <source>--missions needs the missions folder, for example --missions Missions.</source>
+        <translation>Opcja --missions wymaga folderu misji, na przykład --missions Missions.</translation>
+    </message>
+    <message>
+        <source>--check needs campaign files or a folder of them, for example --check Campaigns.</source>
+        <translation>Opcja --check wymaga plików kampanii albo folderu z nimi, na przykład --check Campaigns.</translation>
+    </message>
+    <message>
+        <source>--missions goes with --check: it names the missions folder that mission names are checked against.</source>
+        <translation>Opcji --missions używa się razem z --check: wskazuje folder misji, z którym porównywane są nazwy misji.</translation>
     </message>
 </context>
 <context>
@@ -424,6 +530,10 @@
     <message>
         <source>the system says: &quot;%1&quot;</source>
         <translation>system podaje: „%1”</translation>
+    </message>
+    <message>
+        <source>&amp;Check Campaign...</source>
+        <translation>&amp;Sprawdź kampanię...</translation>
     </message>
 </context>
 <context>
@@ -890,6 +1000,58 @@
     <message>
         <source> To store them, start Kestavon with --code-page %1, or in a locale whose language uses code page %1 (%2), such as %3, and run the simulator in that locale too.</source>
         <translation> Aby je zapisać, uruchom Kestavon z opcją --code-page %1 albo w ustawieniach regionalnych języka, który używa strony kodowej %1 (%2), na przykład %3, i w tych samych ustawieniach uruchamiaj symulator.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; will be stored as &quot;%3&quot; (%4).</source>
+        <translation>%1 „%2” zostanie zapisane jako „%3” (%4).</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is read by the simulator as &quot;%3&quot;.</source>
+        <translation>%1 „%2” symulator odczytuje jako „%3”.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is entered twice.</source>
+        <translation>%1 „%2” wpisano dwukrotnie.</translation>
+    </message>
+    <message>
+        <source>The campaign file %1 already exists; Generate Campaign will ask before replacing it.</source>
+        <translation>Plik kampanii %1 już istnieje; „Utwórz kampanię” zapyta przed jego zastąpieniem.</translation>
+    </message>
+    <message>
+        <source>The missions folder %1 holds no mission file &quot;%2&quot;.</source>
+        <translation>Folder misji %1 nie zawiera pliku misji „%2”.</translation>
+    </message>
+    <message>
+        <source>The byte %1 is no character in %2: most often the trace of a file saved in another encoding.</source>
+        <translation>Bajt %1 nie jest znakiem w %2: najczęściej to ślad pliku zapisanego w innym kodowaniu.</translation>
+    </message>
+    <message>
+        <source>The section [%1] stands already, on line %2; the simulator reads only the first.</source>
+        <translation>Sekcja [%1] występuje już w wierszu %2; symulator odczytuje tylko pierwszą.</translation>
+    </message>
+    <message>
+        <source>The simulator ignores this line: it stands before any section.</source>
+        <translation>Symulator pomija ten wiersz: stoi przed pierwszą sekcją.</translation>
+    </message>
+    <message>
+        <source>The key %1 stands already, on line %2; the simulator reads the first.</source>
+        <translation>Klucz %1 występuje już w wierszu %2; symulator odczytuje pierwszy.</translation>
+    </message>
+    <message>
+        <source>The simulator ignores this line: it is neither a section nor a key with &quot;=&quot;.</source>
+        <translation>Symulator pomija ten wiersz: nie jest ani sekcją, ani kluczem ze znakiem „=”.</translation>
+    </message>
+    <message>
+        <source>The simulator reads the pilots of [Pilot.0] to [Pilot.%1] only, not this section.</source>
+        <translation>Symulator odczytuje pilotów tylko z sekcji od [Pilot.0] do [Pilot.%1], nie z tej.</translation>
+    </message>
+    <message>
+        <source>The simulator reads the missions mission.0 to mission.%1 only, not this key.</source>
+        <translation>Symulator odczytuje tylko misje od mission.0 do mission.%1, nie ten klucz.</translation>
+    </message>
+    <message>
+        <source>Keys of the campaign file are missing, which the simulator reads as empty: %1.</source>
+        <translation>Brakuje kluczy pliku kampanii, które symulator odczyta jako puste: %1.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,69 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="en">
 <context>
+    <name>CheckWindow</name>
+    <message>
+        <source>%1, entry %2</source>
+        <translation>%1, запись %2</translation>
+    </message>
+    <message>
+        <source>Take Out the Missions the Folder Lacks</source>
+        <translation>Убрать миссии, которых нет в папке</translation>
+    </message>
+    <message>
+        <source>Keep the First 19 Pilots</source>
+        <translation>Оставить первых 19 пилотов</translation>
+    </message>
+    <message>
+        <source>Keep the First 51 Missions</source>
+        <translation>Оставить первые 51 миссию</translation>
+    </message>
+    <message>
+        <source>Use the Letters the File Stores</source>
+        <translation>Взять буквы, которые сохранит файл</translation>
+    </message>
+    <message>
+        <source>Mend</source>
+        <translation>Исправить</translation>
+    </message>
+    <message>
+        <source>Check Campaign</source>
+        <translation>Проверка кампании</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Где</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Проблема</translation>
+    </message>
+    <message>
+        <source>Problems found</source>
+        <translation>Найденные проблемы</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>The simulator cannot get past it</source>
+        <translation>Симулятор не сможет это обойти</translation>
+    </message>
+    <message>
+        <source>Most likely a slip</source>
+        <translation>Скорее всего, оплошность</translation>
+    </message>
+    <message>
+        <source>No problems: the simulator reads this campaign as it stands.</source>
+        <translation>Проблем нет: симулятор прочитает кампанию такой, как она есть.</translation>
+    </message>
+    <message>
+        <source>Problems found: %1, of which the simulator cannot get past %2.</source>
+        <translation>Найдено проблем: %1, из них симулятор не сможет обойти: %2.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Usage: kestavon [--language CODE] [CAMPAIGN.cmg]
@@ -98,6 +161,49 @@
     <message>
         <source>%1 and %2</source>
         <translation>%1 и %2</translation>
+    </message>
+    <message>
+        <source>Mission names are not checked: no missions folder is known. Name one with --missions FOLDER.</source>
+        <translation>Имена миссий не проверяются: папка миссий неизвестна. Укажите её с помощью --missions ПАПКА.</translation>
+    </message>
+    <message>
+        <source>The missions folder %1 cannot be read: %2.</source>
+        <translation>Папку миссий %1 не удаётся прочитать: %2.</translation>
+    </message>
+    <message>
+        <source>       kestavon --check PATH... [--missions FOLDER]
+</source>
+        <translation>        kestavon --check ПУТЬ... [--missions ПАПКА]
+</translation>
+    </message>
+    <message>
+        <source>  --check PATH...      check these campaign files, or every .cmg file in a
+                       folder, without opening the window: a line per
+                       problem, and the status 0 when there is none, 1 when
+                       there are, 2 when a file cannot be read
+  --missions FOLDER    with --check: the missions folder that mission names
+                       are checked against; without it, the one the window
+                       remembers
+</source>
+        <translation>  --check ПУТЬ...      проверить эти файлы кампаний или все файлы .cmg в
+                       папке, не открывая окна: по строке на каждую
+                       проблему; код завершения 0, если проблем нет, 1, если
+                       они есть, 2, если файл не удаётся прочитать
+  --missions ПАПКА     с --check: папка миссий, по которой проверяются
+                       имена миссий; без неё — та, которую помнит окно
+</translation>
+    </message>
+    <message>
+        <source>--missions needs the missions folder, for example --missions Missions.</source>
+        <translation>Опции --missions нужна папка миссий, например --missions Missions.</translation>
+    </message>
+    <message>
+        <source>--check needs campaign files or a folder of them, for example --check Campaigns.</source>
+        <translation>Опции --check нужны файлы кампаний или папка с ними, например --check Campaigns.</translation>
+    </message>
+    <message>
+        <source>--missions goes with --check: it names the missions folder that mission names are checked against.</source>
+        <translation>Опция --missions используется вместе с --check: она указывает папку миссий, по которой проверяются имена миссий.</translation>
     </message>
 </context>
 <context>
@@ -423,6 +529,10 @@
     <message>
         <source>the system says: &quot;%1&quot;</source>
         <translation>система сообщает: «%1»</translation>
+    </message>
+    <message>
+        <source>&amp;Check Campaign...</source>
+        <translation>П&amp;роверить кампанию...</translation>
     </message>
 </context>
 <context>
@@ -889,6 +999,58 @@
     <message>
         <source> To store them, start Kestavon with --code-page %1, or in a locale whose language uses code page %1 (%2), such as %3, and run the simulator in that locale too.</source>
         <translation> Чтобы их сохранить, запустите Kestavon с параметром --code-page %1 или в локали языка, для которого используется кодовая страница %1 (%2), например %3, и запускайте симулятор в той же локали.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; will be stored as &quot;%3&quot; (%4).</source>
+        <translation>%1 «%2» будет сохранено как «%3» (%4).</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is read by the simulator as &quot;%3&quot;.</source>
+        <translation>%1 «%2» симулятор прочитает как «%3».</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is entered twice.</source>
+        <translation>%1 «%2» введено дважды.</translation>
+    </message>
+    <message>
+        <source>The campaign file %1 already exists; Generate Campaign will ask before replacing it.</source>
+        <translation>Файл кампании %1 уже существует; «Создать кампанию» спросит, прежде чем заменить его.</translation>
+    </message>
+    <message>
+        <source>The missions folder %1 holds no mission file &quot;%2&quot;.</source>
+        <translation>В папке миссий %1 нет файла миссии «%2».</translation>
+    </message>
+    <message>
+        <source>The byte %1 is no character in %2: most often the trace of a file saved in another encoding.</source>
+        <translation>Байт %1 не является символом в %2: чаще всего это след файла, сохранённого в другой кодировке.</translation>
+    </message>
+    <message>
+        <source>The section [%1] stands already, on line %2; the simulator reads only the first.</source>
+        <translation>Раздел [%1] уже есть в строке %2; симулятор читает только первый.</translation>
+    </message>
+    <message>
+        <source>The simulator ignores this line: it stands before any section.</source>
+        <translation>Симулятор пропускает эту строку: она стоит до первого раздела.</translation>
+    </message>
+    <message>
+        <source>The key %1 stands already, on line %2; the simulator reads the first.</source>
+        <translation>Ключ %1 уже есть в строке %2; симулятор читает первый.</translation>
+    </message>
+    <message>
+        <source>The simulator ignores this line: it is neither a section nor a key with &quot;=&quot;.</source>
+        <translation>Симулятор пропускает эту строку: это не раздел и не ключ со знаком «=».</translation>
+    </message>
+    <message>
+        <source>The simulator reads the pilots of [Pilot.0] to [Pilot.%1] only, not this section.</source>
+        <translation>Симулятор читает пилотов только из разделов с [Pilot.0] по [Pilot.%1], а не из этого.</translation>
+    </message>
+    <message>
+        <source>The simulator reads the missions mission.0 to mission.%1 only, not this key.</source>
+        <translation>Симулятор читает только миссии с mission.0 по mission.%1, а не этот ключ.</translation>
+    </message>
+    <message>
+        <source>Keys of the campaign file are missing, which the simulator reads as empty: %1.</source>
+        <translation>В файле кампании нет ключей, которые симулятор прочитает как пустые: %1.</translation>
     </message>
 </context>
 </TS>

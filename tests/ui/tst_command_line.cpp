@@ -12,10 +12,12 @@
 #include "system_code_page_choice.h"
 #endif
 
+#include <QDir>
 #include <QFile>
 #include <QList>
 #include <QPair>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
@@ -45,6 +47,8 @@ private slots:
     void eachSystemAnswersWhereItsPlayerReads();
     void programRefusesBeforeItStarts_data();
     void programRefusesBeforeItStarts();
+    void checkPrintsALinePerProblem_data();
+    void checkPrintsALinePerProblem();
 };
 
 namespace {
@@ -134,6 +138,16 @@ void TestCommandLine::refuses_data() {
     QTest::newRow("--code-pages") << QStringList{"kestavon", "--code-pages", "1251"}
                                   << "Kestavon has no option --code-pages; kestavon --help lists its "
                                      "options.";
+    QTest::newRow("--check without a campaign")
+        << QStringList{"kestavon", "--check", "--missions", "m"}
+        << "--check needs campaign files or a folder of them, for example --check Campaigns.";
+    QTest::newRow("--missions without --check")
+        << QStringList{"kestavon", "--missions", "m", "bob.cmg"}
+        << "--missions goes with --check: it names the missions folder that mission names are checked "
+           "against.";
+    QTest::newRow("--missions without a folder") << QStringList{"kestavon", "--check", "bob.cmg", "--missions"}
+                                                 << "--missions needs the missions folder, for example "
+                                                    "--missions Missions.";
     QTest::newRow("--language-ru") << QStringList{"kestavon", "--language-ru"}
                                    << "Kestavon has no option --language-ru; kestavon --help lists its "
                                       "options.";
@@ -317,6 +331,7 @@ void TestCommandLine::programRefusesBeforeItStarts_data() {
     QTest::newRow("help in Russian, by the option")
         << "C" << QStringList{"--language", "ru", "--help"} << 0
         << QString::fromUtf8("Запуск: kestavon [--language КОД] [--code-page НОМЕР] [КАМПАНИЯ.cmg]\n"
+                             "        kestavon --check ПУТЬ... [--missions ПАПКА]\n"
                              "Создаёт файл кампании для симулятора")
         << QString();
     // The language is chosen before any answer, wherever it stands.
@@ -378,6 +393,92 @@ void TestCommandLine::programRefusesBeforeItStarts() {
                                                 "Windows code page")));
     }
 #endif
+}
+
+// kestavon --check, run as a player runs it: no display, the settings of a
+// player who never chose a missions folder. A folder of two campaigns, one
+// clean and one with a quoted value and a mission the missions folder
+// lacks, and a file that is no campaign; a missing file. The lines go to
+// standard output, the reasons a file cannot be read to standard error; the
+// status says which.
+void TestCommandLine::checkPrintsALinePerProblem_data() {
+    QTest::addColumn<QString>("locale");  // LC_ALL
+    QTest::addColumn<QStringList>("arguments");  // "TMP" stands for the campaigns' folder
+    QTest::addColumn<int>("exit_code");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    const QString unchecked =
+        "Mission names are not checked: no missions folder is known. Name one with --missions FOLDER.\n";
+    QTest::newRow("a clean campaign") << "C" << QStringList{"--check", "TMP/a.cmg", "--missions", "TMP/m"}
+                                      << 0 << QString() << QString();
+    QTest::newRow("a folder")
+        << "C" << QStringList{"--missions=TMP/m", "--check", "TMP"} << 1
+        << "TMP/b.cmg:10: Player Name: \"'Ace'\" is read by the simulator as \"Ace\".\n"
+           "TMP/b.cmg:49: The missions folder TMP/m holds no mission file \"b02.mis\".\n"
+        << QString();
+    QTest::newRow("no missions folder") << "C" << QStringList{"--check", "TMP/a.cmg"} << 0 << unchecked
+                                        << QString();
+    QTest::newRow("a file that is not there")
+        << "C" << QStringList{"--check", "TMP/a.cmg", "TMP/gone.cmg", "--missions", "TMP/m"} << 2
+        << QString() << "The campaign file TMP/gone.cmg cannot be opened: it does not exist.\n";
+    QTest::newRow("in Polish, by the locale")
+        << "pl_PL.UTF-8" << QStringList{"--check", "TMP/b.cmg", "--missions", "TMP/m"} << 1
+        << QString::fromUtf8("TMP/b.cmg:10: Pilot: „'Ace'” symulator odczytuje jako „Ace”.\n"
+                             "TMP/b.cmg:49: Folder misji TMP/m nie zawiera pliku misji „b02.mis”.\n")
+        << QString();
+}
+
+void TestCommandLine::checkPrintsALinePerProblem() {
+    QFETCH(QString, locale);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exit_code);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QDir campaigns(folder.path());
+    const auto write = [&](const QString& name, const QByteArray& bytes) {
+        QFile file(campaigns.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    // Every key of a campaign file, the first pilot on line 10, the first
+    // two missions on lines 48 and 49.
+    const auto campaign = [](const QByteArray& pilot, const QByteArray& second_mission) {
+        QByteArray text = "[Campaign Global Info]\r\ncampaign_name=%campaign_name_string%\r\nallegiance=1\r\n"
+                          "side=1\r\nnext_campaign=\r\n[Player]\r\naircraft=Bf109g\r\nskill=2\r\n";
+        for (int i = 0; i < 19; ++i) {
+            text += "[Pilot." + QByteArray::number(i) + "]\r\nname=" + (i == 0 ? pilot : QByteArray()) + "\r\n";
+        }
+        text += "[Campaign Mission List]\r\n";
+        for (int i = 0; i < 51; ++i) {
+            text += "mission." + QByteArray::number(i) + "=" +
+                    (i == 0 ? QByteArray("a01.mis") : i == 1 ? second_mission : QByteArray()) + "\r\n";
+        }
+        return text + "[strings]\r\n\"campaign_name_string\"=Dover\r\n[generator]\r\nprogram=Kestavon\r\n"
+                      "version=3.0\r\nauthor=Quennard\r\nowner=\r\n";
+    };
+    write("a.cmg", campaign("Ace", ""));
+    write("b.cmg", campaign("'Ace'", "b02.mis"));
+    QVERIFY(campaigns.mkpath("m"));
+    write("m/a01.mis", "");
+    write("notes.txt", "not a campaign");
+    QTemporaryDir settings;
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANG", "LC_MESSAGES"}) {
+        environment.remove(name);
+    }
+    environment.insert(QStringLiteral("LC_ALL"), locale);
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), settings.path());
+    program.setProcessEnvironment(environment);
+    arguments.replaceInStrings(QStringLiteral("TMP"), folder.path());
+    program.start(QStringLiteral(KESTAVON_PROGRAM), arguments);
+    QVERIFY(program.waitForFinished(60000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(QString::fromUtf8(program.readAllStandardOutput()), QString(out).replace("TMP", folder.path()));
+    QCOMPARE(QString::fromUtf8(program.readAllStandardError()), QString(err).replace("TMP", folder.path()));
+    QCOMPARE(program.exitCode(), exit_code);
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

@@ -70,6 +70,7 @@ void TestForm1Menus::menuTree() {
         "  mnuopen &Open Campaign... Ctrl+O",
         "  mnurecent Open &Recent (greyed)",
         "  gencam &Generate Campaign",
+        "  mnucheck &Check Campaign... Ctrl+K",
         "  mnustripe2 -",
         "  mnumissionfiles Add &Mission Files... Ctrl+M",
         "  mnumissionsfolder Missions &Folder: none (greyed)",
