@@ -46,21 +46,10 @@ int ButtonCaptionWidth(const QPushButton& button) {
            2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button);
 }
 
-// A caption fits when the text with the style's margins around it is no
-// wider than its control. A button's own size hint would not do: it never
-// asks for less than the style's smallest button, however short the text.
-bool Fits(const QWidget& control) {
-    if (const auto* button = qobject_cast<const QPushButton*>(&control)) {
-        return ButtonCaptionWidth(*button) <= button->width();
-    }
-    if (qobject_cast<const QGroupBox*>(&control)) {
-        return control.minimumSizeHint().width() <= control.width();
-    }
-    return control.sizeHint().width() <= control.width();
-}
-
-// The width the label may have: up to the gap before the nearest control
-// to its right on its row, and no less than it has.
+// The room a label's caption has: up to the gap before the nearest control
+// to its right on its row, or the window's edge. A label may reach under the
+// box beside it ("Your Name:" does), where its caption would run into the
+// box.
 int RoomOf(const QLabel& label) {
     int right_edge = label.parentWidget()->width();
     for (const QWidget* other : label.parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -69,12 +58,29 @@ int RoomOf(const QLabel& label) {
             right_edge = std::min(right_edge, other->x() - TwipsToPixels(kLabelGapTwips));
         }
     }
-    return std::max(label.width(), right_edge - label.x());
+    return right_edge - label.x();
 }
 
+// A caption fits when the text with the style's margins around it is no
+// wider than its control, and a label's no wider than its room. A button's
+// own size hint would not do: it never asks for less than the style's
+// smallest button, however short the text.
+bool Fits(const QWidget& control) {
+    if (const auto* button = qobject_cast<const QPushButton*>(&control)) {
+        return ButtonCaptionWidth(*button) <= button->width();
+    }
+    if (qobject_cast<const QGroupBox*>(&control)) {
+        return control.minimumSizeHint().width() <= control.width();
+    }
+    const auto& label = static_cast<const QLabel&>(control);
+    return label.sizeHint().width() <= std::min(label.width(), RoomOf(label));
+}
+
+// A label too narrow for its caption grows to the right into its room, and
+// never shrinks.
 void GrowIntoRoom(QLabel& label) {
     if (label.sizeHint().width() > label.width()) {
-        label.resize(std::min(label.sizeHint().width(), RoomOf(label)), label.height());
+        label.resize(std::min(label.sizeHint().width(), std::max(label.width(), RoomOf(label))), label.height());
     }
 }
 

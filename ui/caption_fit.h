@@ -12,7 +12,8 @@
 // for. Before its letters are set closer, such a label grows to the right
 // into the room the layout leaves it: up to the gap the window keeps between
 // a label and its box (as between "Player Aircraft:" and its combo box), and
-// never over another control.
+// never over another control. A label that reaches under its box ("Your
+// Name:") has its caption kept to that gap too.
 #pragma once
 
 class QWidget;

@@ -50,12 +50,13 @@ int ButtonNeeds(const QPushButton& button) {
     return qCeil(QFontMetricsF(button.font()).horizontalAdvance(button.text())) + around;
 }
 
-// A label's width, less what a control to its right on its row covers.
+// A label's width, less what a control to its right on its row covers and
+// the gap of 7 pixels the window keeps before it.
 int VisibleWidth(const QLabel& label) {
     int visible = label.width();
     for (const QWidget* other : label.parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (other != &label && other->x() > label.x() && other->geometry().intersects(label.geometry())) {
-            visible = std::min(visible, other->x() - label.x());
+            visible = std::min(visible, other->x() - label.x() - 7);
         }
     }
     return visible;
@@ -135,6 +136,7 @@ private slots:
     void captionWidthsInTheBundledFont();
     void captionIsSetAsCloseAsItMustBe_data();
     void captionIsSetAsCloseAsItMustBe();
+    void labelUnderItsBoxKeepsToTheGap();
     void fittingCaptionKeepsItsFont();
 };
 
@@ -270,8 +272,9 @@ void TestCaptionFit::captionIsSetAsCloseAsItMustBe() {
                                  : static_cast<QWidget*>(new QLabel(caption, &window));
     control->setFont(WindowFont(bold));
     control->setGeometry(0, 0, width, 25);
-    // A box right beside it, so that a label cannot grow.
-    (new QWidget(&window))->setGeometry(width, 0, 50, 25);
+    // A box beside it, at the gap of 7 pixels the window keeps, so that a
+    // label cannot grow.
+    (new QWidget(&window))->setGeometry(width + 7, 0, 50, 25);
     FitCaptions(window);
     const QFont font = control->font();
     QCOMPARE(font.letterSpacing() - WindowFont(bold).letterSpacing(), spacing);
@@ -281,6 +284,23 @@ void TestCaptionFit::captionIsSetAsCloseAsItMustBe() {
     QCOMPARE(font.pointSizeF(), 8.25);
     QCOMPARE(font.bold(), bold);
     QCOMPARE(font.family(), QStringLiteral("Tahoma"));
+}
+
+// "Your Name:" reaches under its box, 64 pixels from its left: its caption
+// has 57 of them, up to the gap. A label 89 wide, its box 79 from its left:
+// "Player Aircraft:" (80 in bold) has 72 and is set half a pixel closer,
+// the label keeping its width.
+void TestCaptionFit::labelUnderItsBoxKeepsToTheGap() {
+    SkipAwayFromTheFiguresFont();
+    QWidget panel;
+    panel.resize(400, 100);
+    auto* label = new QLabel(QStringLiteral("Player Aircraft:"), &panel);
+    label->setFont(WindowFont(true));
+    label->setGeometry(8, 24, 89, 17);
+    (new QWidget(&panel))->setGeometry(8 + 79, 24, 100, 19);
+    FitCaptions(panel);
+    QCOMPARE(label->width(), 89);
+    QCOMPARE(label->font().letterSpacing() - WindowFont(true).letterSpacing(), -0.5);
 }
 
 void TestCaptionFit::fittingCaptionKeepsItsFont() {
