@@ -11,6 +11,7 @@
 #include "form2.h"
 #include "list_box.h"
 #include "list_editing.h"
+#include "list_history.h"
 #include "menu_bar_key.h"
 #include "panel_switching.h"
 #include "places_menu.h"
@@ -443,7 +444,7 @@ void Form1::AddToList(const BoundField& list) {
         services_.ShowMessage(Translated(list.field->empty_warning).toStdString(), MessageStyle::Warning);
         return;
     }
-    list.list->addItem(box->text());
+    AddItems(*list.list, {box->text()});
     box->clear();
 }
 

@@ -425,6 +425,46 @@
         <source>the system says: &quot;%1&quot;</source>
         <translation>systém hlásí: „%1“</translation>
     </message>
+    <message>
+        <source>Add &apos;%1&apos;</source>
+        <translation>Přidat „%1“</translation>
+    </message>
+    <message>
+        <source>Add &apos;%1&apos; to &apos;%2&apos;</source>
+        <translation>Přidat „%1“ až „%2“</translation>
+    </message>
+    <message>
+        <source>Remove &apos;%1&apos;</source>
+        <translation>Odebrat „%1“</translation>
+    </message>
+    <message>
+        <source>Move Up &apos;%1&apos;</source>
+        <translation>Posunout nahoru „%1“</translation>
+    </message>
+    <message>
+        <source>Move Down &apos;%1&apos;</source>
+        <translation>Posunout dolů „%1“</translation>
+    </message>
+    <message>
+        <source>Rename &apos;%1&apos; to &apos;%2&apos;</source>
+        <translation>Přejmenovat „%1“ na „%2“</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Zpět</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Zpět: %1</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Znovu</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Znovu: %1</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>

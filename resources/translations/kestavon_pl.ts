@@ -425,6 +425,46 @@
         <source>the system says: &quot;%1&quot;</source>
         <translation>system podaje: „%1”</translation>
     </message>
+    <message>
+        <source>Add &apos;%1&apos;</source>
+        <translation>Dodaj „%1”</translation>
+    </message>
+    <message>
+        <source>Add &apos;%1&apos; to &apos;%2&apos;</source>
+        <translation>Dodaj od „%1” do „%2”</translation>
+    </message>
+    <message>
+        <source>Remove &apos;%1&apos;</source>
+        <translation>Usuń „%1”</translation>
+    </message>
+    <message>
+        <source>Move Up &apos;%1&apos;</source>
+        <translation>Przenieś w górę „%1”</translation>
+    </message>
+    <message>
+        <source>Move Down &apos;%1&apos;</source>
+        <translation>Przenieś w dół „%1”</translation>
+    </message>
+    <message>
+        <source>Rename &apos;%1&apos; to &apos;%2&apos;</source>
+        <translation>Zmień nazwę „%1” na „%2”</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Cofnij</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Cofnij: %1</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ponów</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Ponów: %1</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>

@@ -424,6 +424,46 @@
         <source>the system says: &quot;%1&quot;</source>
         <translation>система сообщает: «%1»</translation>
     </message>
+    <message>
+        <source>Add &apos;%1&apos;</source>
+        <translation>Добавить «%1»</translation>
+    </message>
+    <message>
+        <source>Add &apos;%1&apos; to &apos;%2&apos;</source>
+        <translation>Добавить от «%1» до «%2»</translation>
+    </message>
+    <message>
+        <source>Remove &apos;%1&apos;</source>
+        <translation>Удалить «%1»</translation>
+    </message>
+    <message>
+        <source>Move Up &apos;%1&apos;</source>
+        <translation>Переместить вверх «%1»</translation>
+    </message>
+    <message>
+        <source>Move Down &apos;%1&apos;</source>
+        <translation>Переместить вниз «%1»</translation>
+    </message>
+    <message>
+        <source>Rename &apos;%1&apos; to &apos;%2&apos;</source>
+        <translation>Переименовать «%1» в «%2»</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Отменить: %1</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Повторить: %1</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
