@@ -6,6 +6,8 @@
 #include "campaign_generation.h"
 #include "campaign_opening.h"
 #include "caption_fit.h"
+#include "draft_keeper.h"
+#include "draft_window.h"
 #include "form1_controls.h"
 #include "form_controls.h"
 #include "form2.h"
@@ -159,7 +161,7 @@ QString NamesOf(const QStringList& files) {
 }  // namespace
 
 Form1::Form1(ToolkitServices& services, DocumentOpener opener, FileChooser chooser,
-             FilesChooser files_chooser, RememberedPlaces& places, QWidget* parent)
+             FilesChooser files_chooser, RememberedPlaces& places, DraftFiles& drafts, QWidget* parent)
     : QWidget(parent),
       services_(services),
       opener_(std::move(opener)),
@@ -201,6 +203,14 @@ Form1::Form1(ToolkitServices& services, DocumentOpener opener, FileChooser choos
     BoundTo(fields_, &CampaignEntry::campaign_name).text_box->setFocus();
     Load();
     changes_ = new UnwrittenChanges(*this);
+    draft_ = new DraftKeeper(
+        *changes_, drafts, services_, [this] { return TakeDraft(fields_, campaign_); },
+        [this](const WindowDraft& draft) {
+            FillFromDraft(fields_, draft);
+            campaign_ = draft.campaign;
+            changes_->MarkUnwritten();
+        },
+        BoundTo(fields_, &CampaignEntry::campaign_name).text_box->objectName());
 }
 
 Form1::~Form1() { delete about_box_; }
@@ -391,6 +401,11 @@ bool Form1::OpenCampaign(const QString& path) {
     return true;
 }
 
+void Form1::Start(const QStringList& campaigns) {
+    draft_->OfferLeftDraft();
+    if (!campaigns.isEmpty() && changes_->MayDiscard(services_)) OpenFromCommandLine(campaigns);
+}
+
 void Form1::OpenFromCommandLine(const QStringList& campaigns) {
     if (campaigns.isEmpty()) {
         return;
@@ -477,10 +492,13 @@ void Form1::Exit() {
     QCoreApplication::quit();
 }
 
+// A close that discards leaves no draft behind.
 void Form1::closeEvent(QCloseEvent* event) {
     if (!changes_->MayDiscard(services_)) {
         event->ignore();
+        return;
     }
+    changes_->Clear();
 }
 
 // One about box: shown beside the main window without waiting for it, and
