@@ -105,49 +105,54 @@ private:
     QString after_;
 };
 
-// An entry that undoes or redoes the history's next step, named after it:
-// "Undo Remove 'm07.mis'", and "Undo" alone when there is none.
-QAction* StepAction(QListWidget& list, bool undo) {
+// The two entries of the context menu that walk the history: each named
+// after the step it takes ("Undo Remove 'm07.mis'"), or alone when there is
+// none, with its keys.
+struct StepEntry {
+    const char* alone;
+    const char* named;
+    QKeyCombination keys[2];  // the second may be none
+    void (QUndoStack::*take)();
+    QString (QUndoStack::*step)() const;
+    bool (QUndoStack::*can)() const;
+    void (QUndoStack::*step_changed)(const QString&);
+    void (QUndoStack::*can_changed)(bool);
+};
+
+const StepEntry kStepEntries[] = {
+    {QT_TRANSLATE_NOOP("Form1", "Undo"), QT_TRANSLATE_NOOP("Form1", "Undo %1"),
+     {Qt::CTRL | Qt::Key_Z, QKeyCombination()}, &QUndoStack::undo, &QUndoStack::undoText,
+     &QUndoStack::canUndo, &QUndoStack::undoTextChanged, &QUndoStack::canUndoChanged},
+    {QT_TRANSLATE_NOOP("Form1", "Redo"), QT_TRANSLATE_NOOP("Form1", "Redo %1"),
+     {Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z}, &QUndoStack::redo, &QUndoStack::redoText,
+     &QUndoStack::canRedo, &QUndoStack::redoTextChanged, &QUndoStack::canRedoChanged},
+};
+
+void AddStepEntry(QListWidget& list, const StepEntry& entry) {
     QUndoStack& history = ListHistory(list);
     auto* action = new QAction(&list);
-    if (undo) {
-        action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    } else {
-        action->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    QList<QKeySequence> keys;
+    for (const QKeyCombination combination : entry.keys) {
+        if (combination != QKeyCombination()) keys << QKeySequence(combination);
     }
+    action->setShortcuts(keys);
     action->setShortcutContext(Qt::WidgetShortcut);
-    const auto name = [action, undo](const QString& step) {
-        if (undo) {
-            action->setText(step.isEmpty() ? Tr(QT_TRANSLATE_NOOP("Form1", "Undo"))
-                                           : Tr(QT_TRANSLATE_NOOP("Form1", "Undo %1")).arg(step));
-        } else {
-            action->setText(step.isEmpty() ? Tr(QT_TRANSLATE_NOOP("Form1", "Redo"))
-                                           : Tr(QT_TRANSLATE_NOOP("Form1", "Redo %1")).arg(step));
-        }
+    const auto name = [action, &entry](const QString& step) {
+        action->setText(step.isEmpty() ? Tr(entry.alone) : Tr(entry.named).arg(step));
     };
-    if (undo) {
-        QObject::connect(&history, &QUndoStack::undoTextChanged, action, name);
-        QObject::connect(&history, &QUndoStack::canUndoChanged, action, &QAction::setEnabled);
-        QObject::connect(action, &QAction::triggered, &history, &QUndoStack::undo);
-        name(history.undoText());
-        action->setEnabled(history.canUndo());
-    } else {
-        QObject::connect(&history, &QUndoStack::redoTextChanged, action, name);
-        QObject::connect(&history, &QUndoStack::canRedoChanged, action, &QAction::setEnabled);
-        QObject::connect(action, &QAction::triggered, &history, &QUndoStack::redo);
-        name(history.redoText());
-        action->setEnabled(history.canRedo());
-    }
+    QObject::connect(&history, entry.step_changed, action, name);
+    QObject::connect(&history, entry.can_changed, action, &QAction::setEnabled);
+    QObject::connect(action, &QAction::triggered, &history, entry.take);
+    name((history.*entry.step)());
+    action->setEnabled((history.*entry.can)());
     list.addAction(action);
-    return action;
 }
 
 }  // namespace
 
 void KeepListHistory(QListWidget& list) {
     new QUndoStack(&list);
-    StepAction(list, true);
-    StepAction(list, false);
+    for (const StepEntry& entry : kStepEntries) AddStepEntry(list, entry);
     auto* separator = new QAction(&list);
     separator->setSeparator(true);
     list.addAction(separator);
