@@ -213,7 +213,13 @@ Form1::Form1(ToolkitServices& services, DocumentOpener opener, FileChooser choos
         BoundTo(fields_, &CampaignEntry::campaign_name).text_box->objectName());
 }
 
-Form1::~Form1() { delete about_box_; }
+// The watch over changes goes first, and the draft keeper with it: the
+// controls taken down after them change no work, and the lists' histories
+// it reads are among them.
+Form1::~Form1() {
+    delete changes_;
+    delete about_box_;
+}
 
 void Form1::BuildControls() {
     client_ = new QWidget(this);
