@@ -131,6 +131,7 @@ public:
     explicit SilentServices(std::string folder) : folder_(std::move(folder)) {}
     void ShowMessage(const std::string&, kestavon::MessageStyle) override {}
     bool Confirm(const std::string&, const std::string&) override { return true; }
+    bool Offer(const std::string&, const std::string&, const std::string&) override { return true; }
     std::string ApplicationFolder() const override { return folder_; }
 
 private:

@@ -29,6 +29,12 @@ public:
     // user chose the action.
     virtual bool Confirm(const std::string& question, const std::string& action) = 0;
 
+    // A modal box captioned with the application title that offers what
+    // `question` asks, with a button named `take` ("Restore"), which is the
+    // default, and one named `leave` ("Discard"); there is no Cancel, so the
+    // user chooses one of the two. True when the user chose `take`.
+    virtual bool Offer(const std::string& question, const std::string& take, const std::string& leave) = 0;
+
     // The folder of the executable, UTF-8, spelled as the platform spells
     // paths, with no trailing separator except at the root.
     virtual std::string ApplicationFolder() const = 0;

@@ -56,6 +56,15 @@ bool QtToolkitServices::Confirm(const std::string& question, const std::string& 
     return box.clickedButton() == chosen;
 }
 
+bool QtToolkitServices::Offer(const std::string& question, const std::string& take, const std::string& leave) {
+    QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::NoButton);
+    QPushButton* taken = box.addButton(QString::fromStdString(take), QMessageBox::AcceptRole);
+    box.addButton(QString::fromStdString(leave), QMessageBox::DestructiveRole);
+    box.setDefaultButton(taken);
+    Show(box, question);
+    return box.clickedButton() == taken;
+}
+
 std::string QtToolkitServices::ApplicationFolder() const {
     return QDir::toNativeSeparators(QCoreApplication::applicationDirPath()).toStdString();
 }

@@ -25,6 +25,10 @@ public:
     // and a Cancel button, which is the default and the one Escape presses.
     bool Confirm(const std::string& question, const std::string& action) override;
 
+    // The same kind of box with the question icon and the two buttons, the
+    // first the default; Escape presses neither.
+    bool Offer(const std::string& question, const std::string& take, const std::string& leave) override;
+
     // The folder of the running executable, with native separators.
     std::string ApplicationFolder() const override;
 

@@ -86,6 +86,7 @@ class QuietServices : public ToolkitServices {
 public:
     void ShowMessage(const std::string&, MessageStyle) override {}
     bool Confirm(const std::string&, const std::string&) override { return false; }
+    bool Offer(const std::string&, const std::string&, const std::string&) override { return false; }
     std::string ApplicationFolder() const override {
         return QCoreApplication::applicationDirPath().toStdString();
     }

@@ -1,6 +1,7 @@
 #include "check_window.h"
 
 #include "entry_fields.h"
+#include "problem_mending.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -39,23 +40,6 @@ QString WhereOf(const CampaignProblem& problem) {
     return {};
 }
 
-// What the Mend button does for a remedy.
-QString RemedyCaption(ProblemRemedy remedy) {
-    switch (remedy) {
-    case ProblemRemedy::TakeOutMissingMissions:
-        return Tr(QT_TRANSLATE_NOOP("CheckWindow", "Take Out the Missions the Folder Lacks"));
-    case ProblemRemedy::KeepFirstPilots:
-        return Tr(QT_TRANSLATE_NOOP("CheckWindow", "Keep the First 19 Pilots"));
-    case ProblemRemedy::KeepFirstMissions:
-        return Tr(QT_TRANSLATE_NOOP("CheckWindow", "Keep the First 51 Missions"));
-    case ProblemRemedy::WriteCloseLetters:
-        return Tr(QT_TRANSLATE_NOOP("CheckWindow", "Use the Letters the File Stores"));
-    case ProblemRemedy::None:
-        break;
-    }
-    return Tr(QT_TRANSLATE_NOOP("CheckWindow", "Mend"));
-}
-
 }  // namespace
 
 CheckWindow::CheckWindow(Check check, GoTo go_to, Mend mend, QWidget& main_window)
@@ -86,7 +70,7 @@ CheckWindow::CheckWindow(Check check, GoTo go_to, Mend mend, QWidget& main_windo
     layout->addWidget(rows_, 1);
 
     auto* buttons = new QHBoxLayout();
-    mend_button_ = new QPushButton(Tr(QT_TRANSLATE_NOOP("CheckWindow", "Mend")), this);
+    mend_button_ = new QPushButton(RemedyCaption(ProblemRemedy::None), this);
     mend_button_->setObjectName(QStringLiteral("CheckMend"));
     mend_button_->setEnabled(false);
     auto* close = new QPushButton(Tr(QT_TRANSLATE_NOOP("CheckWindow", "Close")), this);

@@ -7,11 +7,14 @@
 #include "campaign_opening.h"
 #include "caption_fit.h"
 #include "check_window.h"
+#include "draft_keeper.h"
+#include "draft_window.h"
 #include "form1_controls.h"
 #include "form_controls.h"
 #include "form2.h"
 #include "list_box.h"
 #include "list_editing.h"
+#include "list_history.h"
 #include "menu_bar_key.h"
 #include "panel_switching.h"
 #include "places_menu.h"
@@ -160,7 +163,7 @@ QString NamesOf(const QStringList& files) {
 }  // namespace
 
 Form1::Form1(ToolkitServices& services, DocumentOpener opener, FileChooser chooser,
-             FilesChooser files_chooser, RememberedPlaces& places, QWidget* parent)
+             FilesChooser files_chooser, RememberedPlaces& places, DraftFiles& drafts, QWidget* parent)
     : QWidget(parent),
       services_(services),
       opener_(std::move(opener)),
@@ -202,12 +205,22 @@ Form1::Form1(ToolkitServices& services, DocumentOpener opener, FileChooser choos
     BoundTo(fields_, &CampaignEntry::campaign_name).text_box->setFocus();
     Load();
     changes_ = new UnwrittenChanges(*this);
+    draft_ = new DraftKeeper(
+        *changes_, drafts, services_, [this] { return TakeDraft(fields_, campaign_); },
+        [this](const WindowDraft& draft) {
+            FillFromDraft(fields_, draft);
+            campaign_ = draft.campaign;
+            changes_->MarkUnwritten();
+        },
+        BoundTo(fields_, &CampaignEntry::campaign_name).text_box->objectName());
 }
 
-// The check window goes first: it reads the controls whenever they change,
-// as they do while they are taken down.
+// The check window and the watch over changes go first, and the draft
+// keeper with the latter: they read the controls and the lists' histories
+// whenever these change, as they do while they are taken down.
 Form1::~Form1() {
     delete check_window_;
+    delete changes_;
     delete about_box_;
 }
 
@@ -451,6 +464,11 @@ bool Form1::OpenCampaign(const QString& path) {
     return true;
 }
 
+void Form1::Start(const QStringList& campaigns) {
+    draft_->OfferLeftDraft();
+    if (!campaigns.isEmpty() && changes_->MayDiscard(services_)) OpenFromCommandLine(campaigns);
+}
+
 void Form1::OpenFromCommandLine(const QStringList& campaigns) {
     if (campaigns.isEmpty()) {
         return;
@@ -504,7 +522,7 @@ void Form1::AddToList(const BoundField& list) {
         services_.ShowMessage(Translated(list.field->empty_warning).toStdString(), MessageStyle::Warning);
         return;
     }
-    list.list->addItem(box->text());
+    AddItems(*list.list, {box->text()});
     box->clear();
 }
 
@@ -537,10 +555,13 @@ void Form1::Exit() {
     QCoreApplication::quit();
 }
 
+// A close that discards leaves no draft behind.
 void Form1::closeEvent(QCloseEvent* event) {
     if (!changes_->MayDiscard(services_)) {
         event->ignore();
+        return;
     }
+    changes_->Clear();
 }
 
 // One about box: shown beside the main window without waiting for it, and

@@ -33,6 +33,8 @@
 namespace kestavon {
 
 class CheckWindow;
+class DraftFiles;
+class DraftKeeper;
 class Form2;
 class PlacesMenu;
 class UnwrittenChanges;
@@ -46,9 +48,11 @@ public:
     // opener to open the readme document; Open Campaign asks chooser for the
     // campaign file, Add Mission Files asks files_chooser for mission files.
     // The places the player uses are kept in places (see
-    // remembered_places.h), which outlives the window.
+    // remembered_places.h), and the draft of unwritten work in drafts (see
+    // draft_files.h); both outlive the window.
     Form1(ToolkitServices& services, DocumentOpener opener, FileChooser chooser,
-          FilesChooser files_chooser, RememberedPlaces& places, QWidget* parent = nullptr);
+          FilesChooser files_chooser, RememberedPlaces& places, DraftFiles& drafts,
+          QWidget* parent = nullptr);
     ~Form1() override;
 
     // Fills the window from the campaign file at `path` (see
@@ -56,6 +60,12 @@ public:
     // is reported. A window filled from a file holds no unwritten changes.
     // True when the file was opened; it becomes the newest of Open Recent.
     bool OpenCampaign(const QString& path);
+
+    // What the program does once the window is up: offers the draft of
+    // unwritten work that a run which did not end left (draft_keeper.h),
+    // then opens the campaign named on the command line, if any, asking
+    // first when the window now holds restored work.
+    void Start(const QStringList& campaigns);
 
     // Opens the campaign file named on the command line, if any: the first
     // of `campaigns` (see command_line.h). Kestavon opens one file at a
@@ -113,6 +123,7 @@ private:
     // Check Campaign's window, made when first asked for.
     CheckWindow* check_window_ = nullptr;
     UnwrittenChanges* changes_ = nullptr;
+    DraftKeeper* draft_ = nullptr;
     // The campaign file the window was last filled from or written to.
     std::optional<KnownCampaign> campaign_;
 };

@@ -1,5 +1,6 @@
 #include "list_editing.h"
 
+#include "list_history.h"
 #include "row_height_delegate.h"
 #include "single_line_validator.h"
 
@@ -11,8 +12,6 @@
 #include <QListWidget>
 #include <QListWidgetItem>
 
-#include <algorithm>
-
 namespace kestavon {
 
 namespace {
@@ -21,8 +20,8 @@ namespace {
 // rows keep their height of one line.
 class ItemEditorDelegate final : public RowHeightDelegate {
 public:
-    ItemEditorDelegate(int max_length, QObject* parent)
-        : RowHeightDelegate(parent), max_length_(max_length) {}
+    ItemEditorDelegate(int max_length, QListWidget& list)
+        : RowHeightDelegate(&list), max_length_(max_length), list_(list) {}
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& /*index*/) const override {
@@ -33,17 +32,19 @@ public:
         return editor;
     }
 
-    // An empty edit keeps the item as it was.
-    void setModelData(QWidget* editor, QAbstractItemModel* model,
+    // An empty edit keeps the item as it was, and so does one that leaves
+    // its text as it was: neither is a step to undo.
+    void setModelData(QWidget* editor, QAbstractItemModel* /*model*/,
                       const QModelIndex& index) const override {
         const QString text = static_cast<QLineEdit*>(editor)->text();
-        if (!text.isEmpty()) {
-            model->setData(index, text, Qt::EditRole);
+        if (!text.isEmpty() && text != list_.item(index.row())->text()) {
+            RenameItem(list_, index.row(), text);
         }
     }
 
 private:
     int max_length_;
+    QListWidget& list_;
 };
 
 // The selected row, or -1 when no item is selected.
@@ -57,11 +58,7 @@ void Remove(QListWidget& list) {
     if (row < 0) {
         return;
     }
-    delete list.takeItem(row);
-    // The item that took its place is selected, so Delete can go on.
-    if (list.count() > 0) {
-        list.setCurrentRow(std::min(row, list.count() - 1));
-    }
+    RemoveItem(list, row);
 }
 
 void Move(QListWidget& list, int step) {
@@ -70,9 +67,7 @@ void Move(QListWidget& list, int step) {
     if (row < 0 || target < 0 || target >= list.count()) {
         return;
     }
-    QListWidgetItem* item = list.takeItem(row);
-    list.insertItem(target, item);
-    list.setCurrentItem(item);
+    MoveItem(list, row, target);
 }
 
 QAction* AddAction(QListWidget& list, const char* text, const QKeySequence& keys) {
@@ -86,7 +81,7 @@ QAction* AddAction(QListWidget& list, const char* text, const QKeySequence& keys
 }  // namespace
 
 void MakeListEditable(QListWidget& list, const QLineEdit& box) {
-    list.setItemDelegate(new ItemEditorDelegate(box.maxLength(), &list));
+    list.setItemDelegate(new ItemEditorDelegate(box.maxLength(), list));
     list.setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     // Items come from the "Add to List" button and from an opened campaign;
     // each becomes editable as it arrives.
@@ -98,6 +93,7 @@ void MakeListEditable(QListWidget& list, const QLineEdit& box) {
                          }
                      });
 
+    KeepListHistory(list);
     QAction* remove = AddAction(list, QT_TRANSLATE_NOOP("Form1", "Remove"), QKeySequence(Qt::Key_Delete));
     QAction* up = AddAction(list, QT_TRANSLATE_NOOP("Form1", "Move Up"), QKeySequence(Qt::CTRL | Qt::Key_Up));
     QAction* down = AddAction(list, QT_TRANSLATE_NOOP("Form1", "Move Down"), QKeySequence(Qt::CTRL | Qt::Key_Down));

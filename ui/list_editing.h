@@ -2,7 +2,7 @@
 // selected item, Ctrl+Up and Ctrl+Down move it one place, F2 or a double
 // click edits it in place, and the context menu offers the same as Remove,
 // Move Up and Move Down. Adding items stays with the list's "Add to List"
-// button.
+// button. Each edit can be undone and redone (list_history.h).
 #pragma once
 
 class QLineEdit;

@@ -6,6 +6,7 @@
 #include "command_line.h"
 #include "command_line_answer.h"
 #include "document_opener.h"
+#include "draft_files.h"
 #include "file_chooser.h"
 #include "font_preload.h"
 #include "form1.h"
@@ -97,16 +98,17 @@ int main(int argc, char* argv[]) {
     kestavon::UseLanguage(kestavon::ChooseLanguage(command_line.language, QLocale::system()));
     kestavon::QtToolkitServices services;
     kestavon::RememberedPlaces places(kestavon::RememberedPlaces::UserFile(), services);
+    kestavon::DraftFiles drafts(kestavon::DraftFiles::UserFolder(), services);
     kestavon::Form1 window(services, kestavon::OpenWithDesktop, kestavon::ChooseFileWithDialog,
-                           kestavon::ChooseFilesWithDialog, places);
+                           kestavon::ChooseFilesWithDialog, places, drafts);
     services.SetOwner(&window);
     window.show();
-    // "kestavon name.cmg" opens that campaign once the window is up. The
+    // A draft left by a run that did not end is offered once the window is
+    // up, and "kestavon name.cmg" opens that campaign then. The
     // application's arguments carry the name as the system gave it, also
     // where the local 8-bit encoding cannot.
     QTimer::singleShot(0, &window, [&window] {
-        window.OpenFromCommandLine(
-            kestavon::ReadCommandLine(QCoreApplication::arguments()).campaigns);
+        window.Start(kestavon::ReadCommandLine(QCoreApplication::arguments()).campaigns);
     });
     return QApplication::exec();
 }

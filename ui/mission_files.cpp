@@ -1,5 +1,7 @@
 #include "mission_files.h"
 
+#include "list_history.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -12,14 +14,16 @@ namespace kestavon {
 void AddMissionFileNames(QListWidget& list, const QLineEdit& box, const QStringList& paths,
                          ToolkitServices& services) {
     QStringList too_long;
+    QStringList names;
     for (const QString& path : paths) {
         const QString name = QFileInfo(path).fileName();
         if (name.size() > box.maxLength()) {
             too_long << name;
         } else {
-            list.addItem(name);
+            names << name;
         }
     }
+    AddItems(list, names);
     if (too_long.isEmpty()) return;
     const QString why =
         too_long.size() == 1

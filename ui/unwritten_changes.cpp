@@ -1,11 +1,13 @@
 #include "unwritten_changes.h"
 
-#include <QAbstractItemModel>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QUndoStack>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace kestavon {
 
@@ -20,31 +22,58 @@ const char kDiscard[] = QT_TRANSLATE_NOOP("Form1", "Discard");
 }  // namespace
 
 UnwrittenChanges::UnwrittenChanges(QWidget& window) : QObject(&window) {
-    const auto note = [this] { any_ = true; };
     // The boxes of editable combo boxes are among these.
     for (QLineEdit* box : window.findChildren<QLineEdit*>()) {
-        connect(box, &QLineEdit::textChanged, this, note);
+        texts_.insert(box, [box] { return box->text(); });
+        connect(box, &QLineEdit::textChanged, this, [this, box](const QString& text) { Note(box, text); });
     }
     for (QComboBox* combo : window.findChildren<QComboBox*>()) {
-        connect(combo, &QComboBox::currentIndexChanged, this, note);
+        if (combo->isEditable()) continue;
+        texts_.insert(combo, [combo] { return combo->currentText(); });
+        connect(combo, &QComboBox::currentIndexChanged, this,
+                [this, combo] { Note(combo, combo->currentText()); });
     }
     for (QListWidget* list : window.findChildren<QListWidget*>()) {
-        const QAbstractItemModel* items = list->model();
-        connect(items, &QAbstractItemModel::rowsInserted, this, note);
-        connect(items, &QAbstractItemModel::rowsRemoved, this, note);
-        connect(items, &QAbstractItemModel::rowsMoved, this, note);
-        // An item's text; not the marks a list shows beside it.
-        connect(items, &QAbstractItemModel::dataChanged, this,
-                [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
-                    if (roles.isEmpty() || roles.contains(Qt::DisplayRole)) any_ = true;
-                });
-        connect(items, &QAbstractItemModel::modelReset, this, note);
+        auto* history = list->findChild<QUndoStack*>(QString(), Qt::FindDirectChildrenOnly);
+        if (!history) continue;
+        histories_ << history;
+        connect(history, &QUndoStack::indexChanged, this, &UnwrittenChanges::changed);
     }
+    for (auto box = texts_.cbegin(); box != texts_.cend(); ++box) settled_.insert(box.key(), box.value()());
+}
+
+bool UnwrittenChanges::Any() const {
+    return marked_ || !differing_.isEmpty() ||
+           std::any_of(histories_.cbegin(), histories_.cend(),
+                       [](const QUndoStack* history) { return !history->isClean(); });
+}
+
+void UnwrittenChanges::Clear() {
+    for (auto box = texts_.cbegin(); box != texts_.cend(); ++box) settled_.insert(box.key(), box.value()());
+    differing_.clear();
+    marked_ = false;
+    for (QUndoStack* history : histories_) history->clear();
+    emit changed();
+}
+
+void UnwrittenChanges::MarkUnwritten() {
+    marked_ = true;
+    for (QUndoStack* history : histories_) history->clear();
+    emit changed();
+}
+
+void UnwrittenChanges::Note(const QObject* box, const QString& text) {
+    if (text == settled_.value(box)) {
+        differing_.remove(box);
+    } else {
+        differing_.insert(box);
+    }
+    emit changed();
 }
 
 bool UnwrittenChanges::MayDiscard(ToolkitServices& services) const {
-    return !any_ || services.Confirm(QCoreApplication::translate("Form1", kDiscardQuestion).toStdString(),
-                                       QCoreApplication::translate("Form1", kDiscard).toStdString());
+    return !Any() || services.Confirm(QCoreApplication::translate("Form1", kDiscardQuestion).toStdString(),
+                                        QCoreApplication::translate("Form1", kDiscard).toStdString());
 }
 
 }  // namespace kestavon

@@ -535,6 +535,90 @@
         <source>&amp;Check Campaign...</source>
         <translation>Zkontrolovat k&amp;ampaň...</translation>
     </message>
+    <message>
+        <source>The draft of unwritten work %1 that Kestavon kept is damaged and cannot be restored; it was removed.</source>
+        <translation>Koncept nezapsané práce %1, který Kestavon uložil, je poškozený a nelze jej obnovit; byl odstraněn.</translation>
+    </message>
+    <message>
+        <source>The draft of unwritten work %1 was kept by a newer version of Kestavon, which this version cannot read; it is left as it is.</source>
+        <translation>Koncept nezapsané práce %1 uložila novější verze programu Kestavon, kterou tato verze neumí přečíst; zůstává, jak je.</translation>
+    </message>
+    <message>
+        <source>The draft of unwritten work %1 is not a file, so it cannot be restored; it is left as it is.</source>
+        <translation>Koncept nezapsané práce %1 není soubor, a proto jej nelze obnovit; zůstává, jak je.</translation>
+    </message>
+    <message>
+        <source>The draft of unwritten work %1 cannot be read (the system says: &quot;%2&quot;); it is left as it is.</source>
+        <translation>Koncept nezapsané práce %1 nelze přečíst (systém hlásí: „%2“); zůstává, jak je.</translation>
+    </message>
+    <message>
+        <source>Kestavon cannot keep a draft of the work in its window: its folder %1 cannot be made or written. Work not yet written to a campaign file cannot be given back if Kestavon ends unexpectedly; everything else works as before.</source>
+        <translation>Kestavon nemůže uchovávat koncept práce ve svém okně: jeho složku %1 nelze vytvořit ani do ní zapisovat. Práci, která ještě není zapsána do souboru kampaně, nebude možné vrátit, pokud se Kestavon nečekaně ukončí; vše ostatní funguje jako dříve.</translation>
+    </message>
+    <message>
+        <source>Kestavon cannot keep a draft of the work in its window in %1 (the system says: &quot;%2&quot;). Work not yet written to a campaign file cannot be given back if Kestavon ends unexpectedly; everything else works as before.</source>
+        <translation>Kestavon nemůže uchovávat koncept práce ve svém okně v %1 (systém hlásí: „%2“). Práci, která ještě není zapsána do souboru kampaně, nebude možné vrátit, pokud se Kestavon nečekaně ukončí; vše ostatní funguje jako dříve.</translation>
+    </message>
+    <message>
+        <source>a campaign without a name</source>
+        <translation>kampaň bez názvu</translation>
+    </message>
+    <message>
+        <source>the campaign &quot;%1&quot;</source>
+        <translation>kampaň „%1“</translation>
+    </message>
+    <message>
+        <source>%1, from the file %2</source>
+        <translation>%1 ze souboru %2</translation>
+    </message>
+    <message>
+        <source>The last time Kestavon ran, it ended on %1 at %2 before the work in its window was written to a campaign file. It kept a draft of that work: %3. Restore it?</source>
+        <translation>Když Kestavon běžel naposledy, skončil %1 v %2 dřív, než byla práce v jeho okně zapsána do souboru kampaně. Uložil koncept této práce: %3. Obnovit jej?</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Obnovit</translation>
+    </message>
+    <message>
+        <source>Add &apos;%1&apos;</source>
+        <translation>Přidat „%1“</translation>
+    </message>
+    <message>
+        <source>Add &apos;%1&apos; to &apos;%2&apos;</source>
+        <translation>Přidat „%1“ až „%2“</translation>
+    </message>
+    <message>
+        <source>Remove &apos;%1&apos;</source>
+        <translation>Odebrat „%1“</translation>
+    </message>
+    <message>
+        <source>Move Up &apos;%1&apos;</source>
+        <translation>Posunout nahoru „%1“</translation>
+    </message>
+    <message>
+        <source>Move Down &apos;%1&apos;</source>
+        <translation>Posunout dolů „%1“</translation>
+    </message>
+    <message>
+        <source>Rename &apos;%1&apos; to &apos;%2&apos;</source>
+        <translation>Přejmenovat „%1“ na „%2“</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Zpět</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Zpět: %1</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Znovu</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Znovu: %1</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>

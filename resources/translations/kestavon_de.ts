@@ -455,7 +455,7 @@
     </message>
     <message>
         <source>Campaign Name:</source>
-        <translation>Kampagnenname:</translation>
+        <translation>Kampagne:</translation>
     </message>
     <message>
         <source>Next Campaign:</source>
@@ -536,6 +536,90 @@
         <source>&amp;Check Campaign...</source>
         <translation>Kampagne &amp;prüfen...</translation>
     </message>
+    <message>
+        <source>The draft of unwritten work %1 that Kestavon kept is damaged and cannot be restored; it was removed.</source>
+        <translation>Der Entwurf der noch nicht geschriebenen Arbeit %1, den Kestavon aufbewahrt hat, ist beschädigt und kann nicht wiederhergestellt werden; er wurde entfernt.</translation>
+    </message>
+    <message>
+        <source>The draft of unwritten work %1 was kept by a newer version of Kestavon, which this version cannot read; it is left as it is.</source>
+        <translation>Der Entwurf der noch nicht geschriebenen Arbeit %1 stammt von einer neueren Version von Kestavon, die diese Version nicht lesen kann; er bleibt, wie er ist.</translation>
+    </message>
+    <message>
+        <source>The draft of unwritten work %1 is not a file, so it cannot be restored; it is left as it is.</source>
+        <translation>Der Entwurf der noch nicht geschriebenen Arbeit %1 ist keine Datei und kann daher nicht wiederhergestellt werden; er bleibt, wie er ist.</translation>
+    </message>
+    <message>
+        <source>The draft of unwritten work %1 cannot be read (the system says: &quot;%2&quot;); it is left as it is.</source>
+        <translation>Der Entwurf der noch nicht geschriebenen Arbeit %1 kann nicht gelesen werden (das System meldet: „%2“); er bleibt, wie er ist.</translation>
+    </message>
+    <message>
+        <source>Kestavon cannot keep a draft of the work in its window: its folder %1 cannot be made or written. Work not yet written to a campaign file cannot be given back if Kestavon ends unexpectedly; everything else works as before.</source>
+        <translation>Kestavon kann keinen Entwurf der Arbeit in seinem Fenster aufbewahren: sein Ordner %1 kann nicht angelegt oder beschrieben werden. Arbeit, die noch nicht in eine Kampagnendatei geschrieben ist, kann nicht zurückgegeben werden, wenn Kestavon unerwartet endet; alles andere funktioniert wie bisher.</translation>
+    </message>
+    <message>
+        <source>Kestavon cannot keep a draft of the work in its window in %1 (the system says: &quot;%2&quot;). Work not yet written to a campaign file cannot be given back if Kestavon ends unexpectedly; everything else works as before.</source>
+        <translation>Kestavon kann keinen Entwurf der Arbeit in seinem Fenster in %1 aufbewahren (das System meldet: „%2“). Arbeit, die noch nicht in eine Kampagnendatei geschrieben ist, kann nicht zurückgegeben werden, wenn Kestavon unerwartet endet; alles andere funktioniert wie bisher.</translation>
+    </message>
+    <message>
+        <source>a campaign without a name</source>
+        <translation>eine Kampagne ohne Namen</translation>
+    </message>
+    <message>
+        <source>the campaign &quot;%1&quot;</source>
+        <translation>die Kampagne „%1“</translation>
+    </message>
+    <message>
+        <source>%1, from the file %2</source>
+        <translation>%1, aus der Datei %2</translation>
+    </message>
+    <message>
+        <source>The last time Kestavon ran, it ended on %1 at %2 before the work in its window was written to a campaign file. It kept a draft of that work: %3. Restore it?</source>
+        <translation>Als Kestavon zuletzt lief, endete es am %1 um %2, bevor die Arbeit in seinem Fenster in eine Kampagnendatei geschrieben war. Es hat einen Entwurf dieser Arbeit aufbewahrt: %3. Wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Add &apos;%1&apos;</source>
+        <translation>„%1“ hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add &apos;%1&apos; to &apos;%2&apos;</source>
+        <translation>„%1“ bis „%2“ hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove &apos;%1&apos;</source>
+        <translation>„%1“ entfernen</translation>
+    </message>
+    <message>
+        <source>Move Up &apos;%1&apos;</source>
+        <translation>„%1“ nach oben</translation>
+    </message>
+    <message>
+        <source>Move Down &apos;%1&apos;</source>
+        <translation>„%1“ nach unten</translation>
+    </message>
+    <message>
+        <source>Rename &apos;%1&apos; to &apos;%2&apos;</source>
+        <translation>„%1“ in „%2“ umbenennen</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Wiederholen: %1</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -564,7 +648,7 @@
     <name>Kestavon</name>
     <message>
         <source>Campaign Name:</source>
-        <translation>Kampagnenname:</translation>
+        <translation>Kampagne:</translation>
     </message>
     <message>
         <source>campaign name</source>

@@ -535,6 +535,90 @@
         <source>&amp;Check Campaign...</source>
         <translation>&amp;Sprawdź kampanię...</translation>
     </message>
+    <message>
+        <source>The draft of unwritten work %1 that Kestavon kept is damaged and cannot be restored; it was removed.</source>
+        <translation>Szkic niezapisanej pracy %1, zachowany przez Kestavon, jest uszkodzony i nie można go przywrócić; został usunięty.</translation>
+    </message>
+    <message>
+        <source>The draft of unwritten work %1 was kept by a newer version of Kestavon, which this version cannot read; it is left as it is.</source>
+        <translation>Szkic niezapisanej pracy %1 został zachowany przez nowszą wersję Kestavon, której ta wersja nie potrafi odczytać; pozostawiono go bez zmian.</translation>
+    </message>
+    <message>
+        <source>The draft of unwritten work %1 is not a file, so it cannot be restored; it is left as it is.</source>
+        <translation>Szkic niezapisanej pracy %1 nie jest plikiem, więc nie można go przywrócić; pozostawiono go bez zmian.</translation>
+    </message>
+    <message>
+        <source>The draft of unwritten work %1 cannot be read (the system says: &quot;%2&quot;); it is left as it is.</source>
+        <translation>Nie można odczytać szkicu niezapisanej pracy %1 (system podaje: „%2”); pozostawiono go bez zmian.</translation>
+    </message>
+    <message>
+        <source>Kestavon cannot keep a draft of the work in its window: its folder %1 cannot be made or written. Work not yet written to a campaign file cannot be given back if Kestavon ends unexpectedly; everything else works as before.</source>
+        <translation>Kestavon nie może przechowywać szkicu pracy ze swojego okna: nie można utworzyć ani zapisać jego folderu %1. Pracy, która nie została jeszcze zapisana do pliku kampanii, nie da się odzyskać, jeśli Kestavon nieoczekiwanie się zakończy; wszystko inne działa jak dotąd.</translation>
+    </message>
+    <message>
+        <source>Kestavon cannot keep a draft of the work in its window in %1 (the system says: &quot;%2&quot;). Work not yet written to a campaign file cannot be given back if Kestavon ends unexpectedly; everything else works as before.</source>
+        <translation>Kestavon nie może przechowywać szkicu pracy ze swojego okna w %1 (system podaje: „%2”). Pracy, która nie została jeszcze zapisana do pliku kampanii, nie da się odzyskać, jeśli Kestavon nieoczekiwanie się zakończy; wszystko inne działa jak dotąd.</translation>
+    </message>
+    <message>
+        <source>a campaign without a name</source>
+        <translation>kampania bez nazwy</translation>
+    </message>
+    <message>
+        <source>the campaign &quot;%1&quot;</source>
+        <translation>kampania „%1”</translation>
+    </message>
+    <message>
+        <source>%1, from the file %2</source>
+        <translation>%1 z pliku %2</translation>
+    </message>
+    <message>
+        <source>The last time Kestavon ran, it ended on %1 at %2 before the work in its window was written to a campaign file. It kept a draft of that work: %3. Restore it?</source>
+        <translation>Ostatnio Kestavon zakończył działanie %1 o %2, zanim praca z jego okna została zapisana do pliku kampanii. Zachował szkic tej pracy: %3. Przywrócić go?</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Przywróć</translation>
+    </message>
+    <message>
+        <source>Add &apos;%1&apos;</source>
+        <translation>Dodaj „%1”</translation>
+    </message>
+    <message>
+        <source>Add &apos;%1&apos; to &apos;%2&apos;</source>
+        <translation>Dodaj od „%1” do „%2”</translation>
+    </message>
+    <message>
+        <source>Remove &apos;%1&apos;</source>
+        <translation>Usuń „%1”</translation>
+    </message>
+    <message>
+        <source>Move Up &apos;%1&apos;</source>
+        <translation>Przenieś w górę „%1”</translation>
+    </message>
+    <message>
+        <source>Move Down &apos;%1&apos;</source>
+        <translation>Przenieś w dół „%1”</translation>
+    </message>
+    <message>
+        <source>Rename &apos;%1&apos; to &apos;%2&apos;</source>
+        <translation>Zmień nazwę „%1” na „%2”</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Cofnij</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Cofnij: %1</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ponów</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Ponów: %1</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>

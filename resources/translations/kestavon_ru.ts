@@ -534,6 +534,90 @@
         <source>&amp;Check Campaign...</source>
         <translation>П&amp;роверить кампанию...</translation>
     </message>
+    <message>
+        <source>The draft of unwritten work %1 that Kestavon kept is damaged and cannot be restored; it was removed.</source>
+        <translation>Черновик незаписанной работы %1, сохранённый Kestavon, повреждён, и восстановить его нельзя; он удалён.</translation>
+    </message>
+    <message>
+        <source>The draft of unwritten work %1 was kept by a newer version of Kestavon, which this version cannot read; it is left as it is.</source>
+        <translation>Черновик незаписанной работы %1 сохранён более новой версией Kestavon, которую эта версия прочитать не может; он оставлен как есть.</translation>
+    </message>
+    <message>
+        <source>The draft of unwritten work %1 is not a file, so it cannot be restored; it is left as it is.</source>
+        <translation>Черновик незаписанной работы %1 — не файл, поэтому восстановить его нельзя; он оставлен как есть.</translation>
+    </message>
+    <message>
+        <source>The draft of unwritten work %1 cannot be read (the system says: &quot;%2&quot;); it is left as it is.</source>
+        <translation>Черновик незаписанной работы %1 не удаётся прочитать (система сообщает: «%2»); он оставлен как есть.</translation>
+    </message>
+    <message>
+        <source>Kestavon cannot keep a draft of the work in its window: its folder %1 cannot be made or written. Work not yet written to a campaign file cannot be given back if Kestavon ends unexpectedly; everything else works as before.</source>
+        <translation>Kestavon не может сохранять черновик работы из своего окна: его папку %1 не удаётся создать или записать. Работу, ещё не записанную в файл кампании, нельзя будет вернуть, если Kestavon неожиданно завершится; всё остальное работает как прежде.</translation>
+    </message>
+    <message>
+        <source>Kestavon cannot keep a draft of the work in its window in %1 (the system says: &quot;%2&quot;). Work not yet written to a campaign file cannot be given back if Kestavon ends unexpectedly; everything else works as before.</source>
+        <translation>Kestavon не может сохранять черновик работы из своего окна в %1 (система сообщает: «%2»). Работу, ещё не записанную в файл кампании, нельзя будет вернуть, если Kestavon неожиданно завершится; всё остальное работает как прежде.</translation>
+    </message>
+    <message>
+        <source>a campaign without a name</source>
+        <translation>кампания без названия</translation>
+    </message>
+    <message>
+        <source>the campaign &quot;%1&quot;</source>
+        <translation>кампания «%1»</translation>
+    </message>
+    <message>
+        <source>%1, from the file %2</source>
+        <translation>%1 из файла %2</translation>
+    </message>
+    <message>
+        <source>The last time Kestavon ran, it ended on %1 at %2 before the work in its window was written to a campaign file. It kept a draft of that work: %3. Restore it?</source>
+        <translation>В прошлый раз Kestavon завершился %1 в %2, не записав работу из своего окна в файл кампании. Он сохранил черновик этой работы: %3. Восстановить его?</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Восстановить</translation>
+    </message>
+    <message>
+        <source>Add &apos;%1&apos;</source>
+        <translation>Добавить «%1»</translation>
+    </message>
+    <message>
+        <source>Add &apos;%1&apos; to &apos;%2&apos;</source>
+        <translation>Добавить от «%1» до «%2»</translation>
+    </message>
+    <message>
+        <source>Remove &apos;%1&apos;</source>
+        <translation>Удалить «%1»</translation>
+    </message>
+    <message>
+        <source>Move Up &apos;%1&apos;</source>
+        <translation>Переместить вверх «%1»</translation>
+    </message>
+    <message>
+        <source>Move Down &apos;%1&apos;</source>
+        <translation>Переместить вниз «%1»</translation>
+    </message>
+    <message>
+        <source>Rename &apos;%1&apos; to &apos;%2&apos;</source>
+        <translation>Переименовать «%1» в «%2»</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Отменить: %1</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Повторить: %1</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>

@@ -141,11 +141,12 @@ TEST(CampaignFileCheck, AMissingFileIsNotRead) {
 
 // The window's values: those that block first, each group in the order of
 // the fields, each in its place.
+// None of the code pages 1250, 1251 and 1252 holds the "\u0101" of "M\u0101ris".
 TEST(CampaignEntryCheck, ListsEveryProblemAtOnceBlockingFirst) {
     CampaignEntry entry = FilledEntry();
     entry.campaign_name.clear();
     entry.aircraft = " Spitfire_MkI";
-    entry.pilot_names = {"Ace", "\u0141ukasz", "Ace"};
+    entry.pilot_names = {"Ace", "M\u0101ris", "Ace"};
     entry.mission_files = {"bob01.mis", "BOB01.MIS", "gone.mis"};
     entry.save_as = "bob:1";
     const MissionFolderListing missions("/m", {"bob01.mis"});
@@ -158,7 +159,7 @@ TEST(CampaignEntryCheck, ListsEveryProblemAtOnceBlockingFirst) {
                   {0, true, "The missions folder /m holds no mission file \"gone.mis\"."},
                   {0, true, "The file name cannot contain any of these characters: \\ / : * ? \" < > |"},
                   {0, false, "Player Aircraft: \" Spitfire_MkI\" is read by the simulator as \"Spitfire_MkI\"."},
-                  {0, false, "Player Name: \"\u0141ukasz\" will be stored as \"Lukasz\" (\u0141 as L)."},
+                  {0, false, "Player Name: \"M\u0101ris\" will be stored as \"Maris\" (\u0101 as a)."},
                   {0, false, "Player Name: \"Ace\" is entered twice."},
                   {0, false, "Mission Filename: \"BOB01.MIS\" is entered twice."},
               }));

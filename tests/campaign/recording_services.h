@@ -34,11 +34,22 @@ public:
         return answer;
     }
 
+    bool Offer(const std::string& question, const std::string& take, const std::string& leave) override {
+        offers.push_back({question, take, leave});
+        if (while_open) while_open();
+        return take_offer;
+    }
+
     std::string ApplicationFolder() const override { return application_folder_; }
 
     std::vector<RecordedBox> boxes;
     std::vector<RecordedQuestion> questions;
     bool answer = true;  // to every question: its action, or Cancel
+    struct RecordedOffer {
+        std::string question, take, leave;
+    };
+    std::vector<RecordedOffer> offers;
+    bool take_offer = true;  // to every offer: what it offers, or the other button
     // What happens while each box or question stands open, before it is
     // closed or answered: the player's doings, or the event loop's.
     std::function<void()> while_open;

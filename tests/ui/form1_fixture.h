@@ -1,11 +1,12 @@
 // A main window for one test: built with recording services, a document
 // opener that records what it was asked and answers `open_failure`, a file
 // chooser that records what it was asked and answers `chosen`, a chooser of
-// several files that answers `chosen_files`, and places kept in
-// `settings_file` (by default for the test only, in no file); shown, and
-// reachable by the names of its controls.
+// several files that answers `chosen_files`, places kept in `settings_file`
+// and drafts in `draft_folder` (by default for the test only, in no file);
+// shown, and reachable by the names of its controls.
 #pragma once
 
+#include "draft_files.h"
 #include "form1.h"
 #include "recorded.h"
 
@@ -27,9 +28,10 @@ namespace kestavon {
 
 struct Form1Fixture {
     explicit Form1Fixture(std::string application_folder = "/nonexistent",
-                          const QString& settings_file = QString())
+                          const QString& settings_file = QString(), const QString& draft_folder = QString())
         : services(std::move(application_folder)),
           places(settings_file, services),
+          drafts(draft_folder, services),
           window(std::make_unique<Form1>(
               services,
               [this](const QString& path, const DocumentAnswer& answer) {
@@ -44,7 +46,7 @@ struct Form1Fixture {
                   files_chooser_asked.append(QStringList{caption, folder, filter});
                   return chosen_files;
               },
-              places)) {
+              places, drafts)) {
         window->show();
     }
 
@@ -74,6 +76,7 @@ struct Form1Fixture {
     QList<QStringList> files_chooser_asked;  // caption, folder, filter
     QStringList chosen_files;                // none: the user cancels the dialog
     RememberedPlaces places;
+    DraftFiles drafts;
     std::unique_ptr<Form1> window;
 };
 

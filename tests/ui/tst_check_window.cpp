@@ -7,6 +7,7 @@
 #include "check_window.h"
 #include "form1_fixture.h"
 #include "language.h"
+#include "list_history.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <QUndoStack>
 
 using namespace kestavon;
 
@@ -152,6 +154,11 @@ void TestCheckWindow::mendsOnlyWhenAsked() {
     QCOMPARE(pilots->count(), 19);
     QCOMPARE(pilots->item(18)->text(), QStringLiteral("p19"));
     QVERIFY(!Sentences(*check).join('\n').contains("Only the first 19"));
+    // One step of the list's history, which Undo takes back whole.
+    QCOMPARE(ListHistory(*pilots).undoText(), QStringLiteral("Keep the First 19 Pilots"));
+    ListHistory(*pilots).undo();
+    QCOMPARE(pilots->count(), 20);
+    QCOMPARE(pilots->item(19)->text(), QStringLiteral("p20"));
 }
 
 void TestCheckWindow::speaksThePlayersLanguage() {

@@ -196,27 +196,34 @@ void TestForm1Lists::contextMenu_data() {
     QTest::newRow("missions") << &kMissions << QStringList({"", "Add &Mission Files..."});
 }
 
-// The menu holds the three actions; what cannot be done is greyed out. The
-// mission list's also adds mission files.
+// The menu holds Undo and Redo, named after the step they undo or redo, and
+// the three actions; what cannot be done is greyed out. The mission list's
+// also adds mission files.
 void TestForm1Lists::contextMenu() {
     QFETCH(const ListControls*, controls);
     QFETCH(QStringList, more);
     Form1Fixture form;
     QListWidget* list = ListWith(form, controls, {"a", "b", "c"});
     QCOMPARE(list->contextMenuPolicy(), Qt::ActionsContextMenu);
+    const QStringList undo = {"Undo Add 'c'", "Redo (greyed)", ""};
     QCOMPARE(ActionStates(list),
-             QStringList({"Remove (greyed)", "Move Up (greyed)", "Move Down (greyed)"}) + more);
+             undo + QStringList({"Remove (greyed)", "Move Up (greyed)", "Move Down (greyed)"}) + more);
     list->setCurrentRow(0);
-    QCOMPARE(ActionStates(list), QStringList({"Remove", "Move Up (greyed)", "Move Down"}) + more);
-    list->actions().at(2)->trigger();  // Move Down
+    QCOMPARE(ActionStates(list), undo + QStringList({"Remove", "Move Up (greyed)", "Move Down"}) + more);
+    list->actions().at(5)->trigger();  // Move Down
     QCOMPARE(Items(list), QStringList({"b", "a", "c"}));
-    QCOMPARE(ActionStates(list), QStringList({"Remove", "Move Up", "Move Down"}) + more);
-    list->actions().at(1)->trigger();  // Move Up
+    QCOMPARE(ActionStates(list), QStringList({"Undo Move Down 'a'", "Redo (greyed)", "", "Remove", "Move Up",
+                                              "Move Down"}) + more);
+    list->actions().at(4)->trigger();  // Move Up
     QCOMPARE(Items(list), QStringList({"a", "b", "c"}));
     list->setCurrentRow(2);
-    QCOMPARE(ActionStates(list), QStringList({"Remove", "Move Up", "Move Down (greyed)"}) + more);
-    list->actions().at(0)->trigger();  // Remove
+    QCOMPARE(ActionStates(list), QStringList({"Undo Move Up 'a'", "Redo (greyed)", "", "Remove", "Move Up",
+                                              "Move Down (greyed)"}) + more);
+    list->actions().at(3)->trigger();  // Remove
     QCOMPARE(Items(list), QStringList({"a", "b"}));
+    list->actions().at(0)->trigger();  // Undo
+    QCOMPARE(Items(list), QStringList({"a", "b", "c"}));
+    QCOMPARE(ActionStates(list).mid(0, 2), QStringList({"Undo Move Up 'a'", "Redo Remove 'c'"}));
 }
 
 void TestForm1Lists::editInPlace_data() {

@@ -103,7 +103,7 @@ void TestLanguage::windowsSpeakTheLanguage_data() {
                              "O programie Kestavon...", "Anuluj"};
     const QStringList czech{"Vytvořit kampaň", "Obecné údaje", "Název kampaně:", "&Hlavní",
                             "O programu Kestavon...", "Zrušit"};
-    const QStringList german{"Kampagne erstellen", "Allgemeine Angaben", "Kampagnenname:", "&Datei",
+    const QStringList german{"Kampagne erstellen", "Allgemeine Angaben", "Kampagne:", "&Datei",
                              "Über Kestavon...", "Abbrechen"};
     QTest::newRow("Russian by locale") << QString() << "ru_RU" << russian;
     QTest::newRow("Russian by option") << "ru" << "en_US" << russian;
