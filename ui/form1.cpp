@@ -328,7 +328,8 @@ void Form1::Run(Form1Command command) {
         // in which the folder's listing may be replaced or dropped.
         const std::shared_ptr<const MissionFolderListing> missions = places_menu_->MissionsListing();
         if (std::optional<KnownCampaign> written =
-                GenerateCampaign(ReadEntry(), services_, campaign_, missions.get())) {
+                GenerateCampaign(ReadEntry(), CampaignsFolderBesideProgram(services_.ApplicationFolder()), services_,
+                                 campaign_, missions.get())) {
             campaign_ = std::move(written);
             changes_->Clear();
             places_menu_->RememberCampaign(QString::fromStdString(campaign_->path.u8string()));
@@ -428,7 +429,7 @@ void Form1::ChooseCampaign() {
     QString folder = places_.OpenCampaignFolder();
     if (folder.isEmpty()) {
         folder = QString::fromStdString(
-            CampaignsFolder(services_.ApplicationFolder()).make_preferred().u8string());
+            CampaignsFolderBesideProgram(services_.ApplicationFolder()).make_preferred().u8string());
     }
     const QString path = chooser_(Translated(kOpenCaption), folder, Translated(kCampaignFilter));
     if (!path.isEmpty()) {
