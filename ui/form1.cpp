@@ -5,6 +5,7 @@
 #include "campaign_drop.h"
 #include "campaign_generation.h"
 #include "campaign_opening.h"
+#include "campaigns_folder_menu.h"
 #include "caption_fit.h"
 #include "form1_controls.h"
 #include "form_controls.h"
@@ -157,8 +158,8 @@ QString NamesOf(const QStringList& files) {
 
 }  // namespace
 
-Form1::Form1(ToolkitServices& services, DocumentOpener opener, FileChooser chooser,
-             FilesChooser files_chooser, RememberedPlaces& places, QWidget* parent)
+Form1::Form1(ToolkitServices& services, DocumentOpener opener, FileChooser chooser, FilesChooser files_chooser,
+             FolderChooser folder_chooser, RememberedPlaces& places, QWidget* parent)
     : QWidget(parent),
       services_(services),
       opener_(std::move(opener)),
@@ -193,6 +194,7 @@ Form1::Form1(ToolkitServices& services, DocumentOpener opener, FileChooser choos
                                   std::move(files_chooser), places_, [this](const QString& path) {
                                       if (changes_->MayDiscard(services_)) OpenCampaign(path);
                                   });
+    campaigns_folder_ = new CampaignsFolderMenu(*this, services_, opener_, std::move(folder_chooser), places_);
     AcceptCampaignDrops(*this, [this](const QString& path) {
         if (changes_->MayDiscard(services_)) OpenCampaign(path);
     });
@@ -324,12 +326,13 @@ void Form1::Run(Form1Command command) {
         ChooseCampaign();
         break;
     case Form1Command::GenerateCampaign: {
-        // The listing as it is now: the command's boxes run the event loop,
-        // in which the folder's listing may be replaced or dropped.
+        // The listing and the Campaigns folder as they are now: the
+        // command's boxes run the event loop, in which the folder's listing
+        // may be replaced or dropped, and another Campaigns folder chosen.
         const std::shared_ptr<const MissionFolderListing> missions = places_menu_->MissionsListing();
+        const std::filesystem::path campaigns = campaigns_folder_->FolderPath();
         if (std::optional<KnownCampaign> written =
-                GenerateCampaign(ReadEntry(), CampaignsFolderBesideProgram(services_.ApplicationFolder()), services_,
-                                 campaign_, missions.get())) {
+                GenerateCampaign(ReadEntry(), campaigns, services_, campaign_, missions.get())) {
             campaign_ = std::move(written);
             changes_->Clear();
             places_menu_->RememberCampaign(QString::fromStdString(campaign_->path.u8string()));
@@ -345,6 +348,15 @@ void Form1::Run(Form1Command command) {
         break;
     case Form1Command::ForgetMissionsFolder:
         places_menu_->ForgetMissionsFolder();
+        break;
+    case Form1Command::ChooseCampaignsFolder:
+        campaigns_folder_->Choose();
+        break;
+    case Form1Command::ShowCampaignsFolder:
+        campaigns_folder_->Show();
+        break;
+    case Form1Command::UseCampaignsFolderBesideProgram:
+        campaigns_folder_->UseBesideProgram();
         break;
     case Form1Command::Exit:
         Exit();
@@ -419,20 +431,26 @@ void Form1::OpenFromCommandLine(const QStringList& campaigns) {
     services_.ShowMessage(text.toStdString(), MessageStyle::Warning);
 }
 
+void Form1::UseCampaignsFolderForThisRun(const QString& folder) {
+    campaigns_folder_->UseForThisRun(folder);
+    open_in_campaigns_folder_ = true;
+}
+
 // Changes not yet written are asked about before the dialog shows. The
-// dialog starts where a campaign was last chosen, or the first time in the
-// Campaigns folder, where Generate Campaign writes.
+// dialog starts where a campaign was last chosen, or the first time (and
+// the first time in a run given a Campaigns folder of its own) in the
+// Campaigns folder in use, where Generate Campaign writes.
 void Form1::ChooseCampaign() {
     if (!changes_->MayDiscard(services_)) {
         return;
     }
     QString folder = places_.OpenCampaignFolder();
-    if (folder.isEmpty()) {
-        folder = QString::fromStdString(
-            CampaignsFolderBesideProgram(services_.ApplicationFolder()).make_preferred().u8string());
+    if (folder.isEmpty() || open_in_campaigns_folder_) {
+        folder = campaigns_folder_->Folder();
     }
     const QString path = chooser_(Translated(kOpenCaption), folder, Translated(kCampaignFilter));
     if (!path.isEmpty()) {
+        open_in_campaigns_folder_ = false;
         places_.SetOpenCampaignFolder(QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
         OpenCampaign(path);
     }

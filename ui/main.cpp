@@ -82,7 +82,10 @@ int main(int argc, char* argv[]) {
     kestavon::QtToolkitServices services;
     kestavon::RememberedPlaces places(kestavon::RememberedPlaces::UserFile(), services);
     kestavon::Form1 window(services, kestavon::OpenWithDesktop, kestavon::ChooseFileWithDialog,
-                           kestavon::ChooseFilesWithDialog, places);
+                           kestavon::ChooseFilesWithDialog, kestavon::ChooseFolderWithDialog, places);
+    if (!command_line.campaigns_folder.isEmpty()) {
+        window.UseCampaignsFolderForThisRun(command_line.campaigns_folder);
+    }
     services.SetOwner(&window);
     window.show();
     // "kestavon name.cmg" opens that campaign once the window is up. The

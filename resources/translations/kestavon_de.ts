@@ -4,18 +4,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: kestavon [--language CODE] [CAMPAIGN.cmg]
-</source>
-        <translation>Aufruf: kestavon [--language CODE] [KAMPAGNE.cmg]
-</translation>
-    </message>
-    <message>
-        <source>Usage: kestavon [--language CODE] [--code-page NUMBER] [CAMPAIGN.cmg]
-</source>
-        <translation>Aufruf: kestavon [--language CODE] [--code-page NUMMER] [KAMPAGNE.cmg]
-</translation>
-    </message>
-    <message>
         <source>Writes a campaign file for the simulator from the values entered in its window.
 
   CAMPAIGN.cmg         open this campaign file at start
@@ -99,6 +87,35 @@
     <message>
         <source>%1 and %2</source>
         <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>Usage: kestavon [--language CODE] [--campaigns FOLDER] [CAMPAIGN.cmg]
+</source>
+        <translation>Aufruf: kestavon [--language CODE] [--campaigns ORDNER] [KAMPAGNE.cmg]
+</translation>
+    </message>
+    <message>
+        <source>Usage: kestavon [--language CODE] [--campaigns FOLDER] [--code-page NUMBER] [CAMPAIGN.cmg]
+</source>
+        <translation>Aufruf: kestavon [--language CODE] [--campaigns ORDNER] [--code-page NUMMER] [KAMPAGNE.cmg]
+</translation>
+    </message>
+    <message>
+        <source>  --campaigns FOLDER   write campaign files into this folder and open them from it,
+                       for this run only; the folder is not remembered. Without
+                       it Kestavon uses the folder chosen with Main &gt; Campaigns
+                       Folder..., else the Campaigns folder beside the program.
+</source>
+        <translation>  --campaigns ORDNER   Kampagnendateien in diesen Ordner schreiben und aus ihm
+                       öffnen, nur bei diesem Start; der Ordner wird nicht
+                       gemerkt. Ohne die Option nimmt Kestavon den unter Datei &gt;
+                       Kampagnenordner... gewählten Ordner, sonst den Ordner
+                       Campaigns neben dem Programm.
+</translation>
+    </message>
+    <message>
+        <source>--campaigns needs the folder to write campaign files into, for example --campaigns Campaigns.</source>
+        <translation>--campaigns braucht den Ordner, in den Kampagnendateien geschrieben werden, zum Beispiel --campaigns Campaigns.</translation>
     </message>
 </context>
 <context>
@@ -424,6 +441,58 @@
     <message>
         <source>the system says: &quot;%1&quot;</source>
         <translation>das System meldet: „%1“</translation>
+    </message>
+    <message>
+        <source>Choose the Campaigns Folder</source>
+        <translation>Kampagnenordner wählen</translation>
+    </message>
+    <message>
+        <source>The Campaigns folder %1 cannot be opened: %2.</source>
+        <translation>Der Kampagnenordner %1 kann nicht geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <source>The Campaigns folder named on the command line cannot be used: %1
+Kestavon writes no campaign file until it can, and none anywhere else.</source>
+        <translation>Der auf der Befehlszeile angegebene Kampagnenordner kann nicht verwendet werden: %1
+Solange das so ist, schreibt Kestavon keine Kampagnendatei, auch nirgendwo anders.</translation>
+    </message>
+    <message>
+        <source>The Campaigns folder you chose cannot be used: %1
+Kestavon writes no campaign file until it can, and none anywhere else. To write elsewhere, choose another folder with %2.</source>
+        <translation>Der gewählte Kampagnenordner kann nicht verwendet werden: %1
+Solange das so ist, schreibt Kestavon keine Kampagnendatei, auch nirgendwo anders. Um anderswohin zu schreiben, wählen Sie einen anderen Ordner: %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Campaigns Folder...</source>
+        <translation>K&amp;ampagnenordner...</translation>
+    </message>
+    <message>
+        <source>Campaigns Folder &amp;in Use</source>
+        <translation>Ver&amp;wendeter Kampagnenordner</translation>
+    </message>
+    <message>
+        <source>&amp;Back to the Campaigns Folder beside the Program</source>
+        <translation>Kampagnenordner neben dem &amp;Programm verwenden</translation>
+    </message>
+    <message>
+        <source>Wine</source>
+        <translation>Wine</translation>
+    </message>
+    <message>
+        <source>Wine: %1</source>
+        <translation>Wine: %1</translation>
+    </message>
+    <message>
+        <source>Steam: %1</source>
+        <translation>Steam: %1</translation>
+    </message>
+    <message>
+        <source>Bottles: %1</source>
+        <translation>Bottles: %1</translation>
+    </message>
+    <message>
+        <source>Lutris: %1</source>
+        <translation>Lutris: %1</translation>
     </message>
 </context>
 <context>
@@ -890,6 +959,10 @@
     <message>
         <source> To store them, start Kestavon with --code-page %1, or in a locale whose language uses code page %1 (%2), such as %3, and run the simulator in that locale too.</source>
         <translation> Um sie zu speichern, starten Sie Kestavon mit --code-page %1 oder mit dem Gebietsschema einer Sprache, die die Codepage %1 (%2) verwendet, etwa %3, und starten Sie den Simulator mit demselben Gebietsschema.</translation>
+    </message>
+    <message>
+        <source>You may not write in the folder %1: it lies in Program Files, where Windows lets only administrators write. Choose a Campaigns folder that the simulator reads (Main › Campaigns Folder...), start Kestavon as administrator, or give your Windows account the right to write in that folder.</source>
+        <translation>Sie dürfen im Ordner %1 nicht schreiben: Er liegt unter Program Files, wo Windows nur Administratoren schreiben lässt. Wählen Sie einen Kampagnenordner, den der Simulator liest (Datei › Kampagnenordner...), starten Sie Kestavon als Administrator, oder geben Sie Ihrem Windows-Konto das Recht, in diesen Ordner zu schreiben.</translation>
     </message>
 </context>
 </TS>

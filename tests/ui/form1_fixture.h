@@ -1,7 +1,9 @@
 // A main window for one test: built with recording services, a document
 // opener that records what it was asked and answers `open_failure`, a file
 // chooser that records what it was asked and answers `chosen`, a chooser of
-// several files that answers `chosen_files`, and places kept in
+// several files that answers `chosen_files`, a folder chooser that records
+// what it was asked and the side bar it offered and answers
+// `chosen_folder`, and places kept in
 // `settings_file` (by default for the test only, in no file); shown, and
 // reachable by the names of its controls.
 #pragma once
@@ -22,6 +24,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace kestavon {
 
@@ -43,6 +46,13 @@ struct Form1Fixture {
               [this](const QString& caption, const QString& folder, const QString& filter) {
                   files_chooser_asked.append(QStringList{caption, folder, filter});
                   return chosen_files;
+              },
+              [this](const QString& caption, const QString& folder, const std::vector<SidebarPlace>& offered) {
+                  folder_chooser_asked.append(QStringList{caption, folder});
+                  QStringList sidebar;
+                  for (const SidebarPlace& place : offered) sidebar << place.name + " = " + place.folder;
+                  folder_chooser_sidebars.append(sidebar);
+                  return chosen_folder;
               },
               places)) {
         window->show();
@@ -73,6 +83,9 @@ struct Form1Fixture {
     QString chosen;                    // empty: the user cancels the dialog
     QList<QStringList> files_chooser_asked;  // caption, folder, filter
     QStringList chosen_files;                // none: the user cancels the dialog
+    QList<QStringList> folder_chooser_asked;     // caption, folder
+    QList<QStringList> folder_chooser_sidebars;  // "name = folder" per place offered
+    QString chosen_folder;                       // empty: the user cancels the dialog
     RememberedPlaces places;
     std::unique_ptr<Form1> window;
 };
