@@ -6,6 +6,7 @@
 #include "form1_commands.h"
 #include "required_control.h"
 #include "shown_folder.h"
+#include "wine_prefix_search.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -23,7 +24,6 @@
 
 #ifndef Q_OS_WIN
 #include "windows_form.h"
-#include "wine_prefix_search.h"
 #endif
 
 namespace kestavon {
