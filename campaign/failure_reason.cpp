@@ -86,6 +86,7 @@ constexpr StatusSentence kSentences[] = {
      KESTAVON_TEXT("Kestavon", "The folder %1 does not exist."), kWritingOnly},
     {ProfileWriteStatus::CannotWrite, ENOTDIR, Place::Folder,
      KESTAVON_TEXT("Kestavon", "The folder %1 does not exist."), kWritingOnly},
+#ifdef _WIN32
     {ProfileWriteStatus::CannotWrite, EACCES, Place::ProgramFiles,
      KESTAVON_TEXT("Kestavon",
                    "You may not write in the folder %1: it lies in Program Files, where Windows lets only "
@@ -93,6 +94,7 @@ constexpr StatusSentence kSentences[] = {
                    "Campaigns Folder...), start Kestavon as administrator, or give your Windows account "
                    "the right to write in that folder."),
      kWritingOnly},
+#endif
     {ProfileWriteStatus::CannotWrite, EACCES, Place::Folder,
      KESTAVON_TEXT("Kestavon", "You may not write in the folder %1."), kWritingOnly},
     {ProfileWriteStatus::CannotWrite, EPERM, Place::Folder,
