@@ -14,11 +14,11 @@ namespace kestavon {
 
 // What made a prefix, which tells the player which one it is.
 enum class PrefixMaker {
-    Wine,             // ~/.wine, Wine's own
+    Wine,                // ~/.wine, Wine's own
     WinePrefixVariable,  // the one WINEPREFIX names
-    Steam,            // Proton's, for one Steam game
-    Bottles,          // a bottle of Bottles
-    Lutris,           // one of Lutris's games
+    Steam,               // Proton's, for one Steam game
+    Bottles,             // a bottle of Bottles
+    Lutris,              // one of Lutris's games
 };
 
 struct WinePrefix {

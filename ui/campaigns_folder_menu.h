@@ -40,7 +40,6 @@ public:
 
     // Uses `folder` for this run, without keeping it (--campaigns).
     void UseForThisRun(const QString& folder);
-    bool UsedForThisRun() const { return !this_run_.isEmpty(); }
 
     // The folder in use: the one given for this run, else the one the
     // player chose, else Campaigns beside the program; native separators.
