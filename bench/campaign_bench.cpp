@@ -145,14 +145,15 @@ void BM_GenerateCommand(benchmark::State& state) {
     const std::string before = StartFile(static_cast<int>(state.range(0)));
     const auto folder = BenchFolder("command");
     std::filesystem::create_directory(folder / "Campaigns");
-    const auto path = kestavon::CampaignsFolder(folder.u8string()) / "bob.cmg";
+    const auto campaigns = kestavon::CampaignsFolderBesideProgram(folder.u8string());
+    const auto path = campaigns / "bob.cmg";
     const kestavon::KnownCampaign known{path, kestavon::Fingerprint(before)};
     SilentServices services(folder.u8string());
     for (auto _ : state) {
         state.PauseTiming();
         WriteBytes(path, before);
         state.ResumeTiming();
-        if (!kestavon::GenerateCampaign(entry, services, known)) state.SkipWithError("nothing was written");
+        if (!kestavon::GenerateCampaign(entry, campaigns, services, known)) state.SkipWithError("nothing was written");
     }
     std::filesystem::remove_all(folder);
 }

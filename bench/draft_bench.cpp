@@ -43,7 +43,9 @@ public:
           window_(
               services_, [](const QString&, const kestavon::DocumentAnswer&) {},
               [](const QString&, const QString&, const QString&) { return QString(); },
-              [](const QString&, const QString&, const QString&) { return QStringList(); }, places_, drafts_) {
+              [](const QString&, const QString&, const QString&) { return QStringList(); },
+              [](const QString&, const QString&, const std::vector<kestavon::SidebarPlace>&) { return QString(); },
+              places_, drafts_) {
         const std::pair<const char*, const char*> texts[] = {
             {"Text1", "Battle of Britain 1940"}, {"Text4", "Blitz"}, {"Text3", "1"},
             {"Text5", "Flight Lieutenant"},      {"Text2", "m52.mis"}, {"Text50", "bob"},

@@ -39,7 +39,7 @@ Run Cancelled() { return {Run::End::Cancelled, {}, std::nullopt}; }
 
 // Checks the inputs, warns of what is missing, asks what must be asked and
 // writes the file.
-Run Generate(const CampaignEntry& entry, ToolkitServices& services,
+Run Generate(const CampaignEntry& entry, const std::filesystem::path& campaigns_folder, ToolkitServices& services,
              const std::optional<KnownCampaign>& known, const MissionFolderListing* missions) {
     for (const CampaignFieldRow& field : kCampaignFields) {
         if (field.when_empty == WhenEmpty::Write || !field.text || !(entry.*field.text).empty()) continue;
@@ -70,10 +70,9 @@ Run Generate(const CampaignEntry& entry, ToolkitServices& services,
         }
     }
 
-    // The Campaigns folder is an installed part of the program: it is
-    // neither tested nor created here, and a missing one fails the write.
-    const std::filesystem::path path =
-        CampaignsFolder(services.ApplicationFolder()) / std::filesystem::u8path(entry.save_as + ".cmg");
+    // The Campaigns folder is the simulator's or the player's: it is neither
+    // tested nor created here, and a missing one fails the write.
+    const std::filesystem::path path = campaigns_folder / std::filesystem::u8path(entry.save_as + ".cmg");
 
     // A campaign opened from another place is copied into place from that
     // file's text; when that file can no longer be read, the values alone
@@ -127,14 +126,14 @@ Run Generate(const CampaignEntry& entry, ToolkitServices& services,
 
 }  // namespace
 
-std::filesystem::path CampaignsFolder(const std::string& application_folder) {
+std::filesystem::path CampaignsFolderBesideProgram(const std::string& application_folder) {
     return std::filesystem::u8path(application_folder) / "Campaigns";
 }
 
-std::optional<KnownCampaign> GenerateCampaign(CampaignEntry entry, ToolkitServices& services,
-                                              std::optional<KnownCampaign> known,
+std::optional<KnownCampaign> GenerateCampaign(CampaignEntry entry, const std::filesystem::path& campaigns_folder,
+                                              ToolkitServices& services, std::optional<KnownCampaign> known,
                                               const MissionFolderListing* missions) {
-    const Run run = Generate(entry, services, known, missions);
+    const Run run = Generate(entry, campaigns_folder, services, known, missions);
     if (run.end != Run::End::Stopped) return run.written;
     // The stop note comes first, as it always has; the reason follows it
     // in the same box when no warning has given it already.

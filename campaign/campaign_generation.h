@@ -1,5 +1,5 @@
 // The Generate Campaign command: checks the entry, builds the campaign
-// file's path under the application folder, writes the file and tells the
+// file's path in the Campaigns folder in use, writes the file and tells the
 // user what happened, all through the toolkit services.
 #pragma once
 
@@ -14,12 +14,13 @@
 
 namespace kestavon {
 
-// The folder campaign files are written to: "Campaigns" in the application
+// The Campaigns folder beside the program: "Campaigns" in the application
 // folder (UTF-8), which is the simulator's when the program is installed in
-// the simulator's folder.
-std::filesystem::path CampaignsFolder(const std::string& application_folder);
+// the simulator's folder. Campaign files go there while the player has
+// chosen no other.
+std::filesystem::path CampaignsFolderBesideProgram(const std::string& application_folder);
 
-// Runs the command for `entry` and gives the campaign file written, known by
+// Runs the command for `entry`, writing into `campaigns_folder`, and gives the campaign file written, known by
 // the very bytes written, which is then the window's campaign; nothing when
 // the command stopped before writing, the user chose not to write, or the
 // write failed, which the user has then been told.
@@ -36,9 +37,12 @@ std::filesystem::path CampaignsFolder(const std::string& application_folder);
 // warnings about the inputs; the command goes on.
 //
 // Every box runs the event loop, in which the caller's state may change:
-// the command works on its own copies of the entry and of `known`, and
-// `missions` must be a snapshot that nothing changes until it returns.
-std::optional<KnownCampaign> GenerateCampaign(CampaignEntry entry, ToolkitServices& services,
+// the command works on its own copies of the entry, of the folder and of
+// `known`, and `missions` must be a snapshot that nothing changes until it
+// returns. The folder is neither tested nor created: a missing one fails
+// the write, with its reason, and nothing is written anywhere else.
+std::optional<KnownCampaign> GenerateCampaign(CampaignEntry entry, const std::filesystem::path& campaigns_folder,
+                                              ToolkitServices& services,
                                               std::optional<KnownCampaign> known,
                                               const MissionFolderListing* missions = nullptr);
 

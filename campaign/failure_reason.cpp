@@ -4,6 +4,10 @@
 #include "player_text.h"
 #include "profile_text.h"
 
+#ifdef _WIN32
+#include "program_files.h"
+#endif
+
 #include <cctype>
 #include <cerrno>
 #include <filesystem>
@@ -20,6 +24,7 @@ enum class Place {
     File,
     Folder,
     FileAtFolder,  // the folder the file goes in is a file
+    ProgramFiles,  // a folder in Program Files, where Windows lets only administrators write
 };
 
 // A sentence per failure: "%1" stands for the file or folder concerned,
@@ -81,6 +86,15 @@ constexpr StatusSentence kSentences[] = {
      KESTAVON_TEXT("Kestavon", "The folder %1 does not exist."), kWritingOnly},
     {ProfileWriteStatus::CannotWrite, ENOTDIR, Place::Folder,
      KESTAVON_TEXT("Kestavon", "The folder %1 does not exist."), kWritingOnly},
+#ifdef _WIN32
+    {ProfileWriteStatus::CannotWrite, EACCES, Place::ProgramFiles,
+     KESTAVON_TEXT("Kestavon",
+                   "You may not write in the folder %1: it lies in Program Files, where Windows lets only "
+                   "administrators write. Choose a Campaigns folder that the simulator reads (Main › "
+                   "Campaigns Folder...), start Kestavon as administrator, or give your Windows account "
+                   "the right to write in that folder."),
+     kWritingOnly},
+#endif
     {ProfileWriteStatus::CannotWrite, EACCES, Place::Folder,
      KESTAVON_TEXT("Kestavon", "You may not write in the folder %1."), kWritingOnly},
     {ProfileWriteStatus::CannotWrite, EPERM, Place::Folder,
@@ -131,6 +145,9 @@ constexpr std::string_view kNotReadIt = KESTAVON_TEXT("Kestavon", "it could not 
 // Where the failure lies: for a folder that is no folder, what is there.
 Place PlaceOf(const ProfileWriteOutcome& write) {
     if (!write.in_folder) return Place::File;
+#ifdef _WIN32
+    if (write.error == EACCES && InProgramFiles(write.path)) return Place::ProgramFiles;
+#endif
     std::error_code error;
     const std::filesystem::file_type type = std::filesystem::status(write.path, error).type();
     return type == std::filesystem::file_type::not_found || type == std::filesystem::file_type::directory ||

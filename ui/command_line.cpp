@@ -16,6 +16,7 @@ const QString kCodePageOption = QStringLiteral("--code-page");
 const QString kLanguageOption = QStringLiteral("--language");
 const QString kCheckOption = QStringLiteral("--check");
 const QString kMissionsOption = QStringLiteral("--missions");
+const QString kCampaignsOption = QStringLiteral("--campaigns");
 
 // The value of `option` at `i`, as "--option VALUE" or "--option=VALUE",
 // moving `i` past it; nothing, and `i` unmoved, when it is missing.
@@ -41,9 +42,9 @@ bool Names(const QString& argument, const QString& option) {
 
 QString HelpText() {
 #ifdef Q_OS_WIN
-    QString text = Tr(QT_TRANSLATE_NOOP("CommandLine", "Usage: kestavon [--language CODE] [CAMPAIGN.cmg]\n"));
+    QString text = Tr(QT_TRANSLATE_NOOP("CommandLine", "Usage: kestavon [--language CODE] [--campaigns FOLDER] [CAMPAIGN.cmg]\n"));
 #else
-    QString text = Tr(QT_TRANSLATE_NOOP("CommandLine", "Usage: kestavon [--language CODE] [--code-page NUMBER] [CAMPAIGN.cmg]\n"));
+    QString text = Tr(QT_TRANSLATE_NOOP("CommandLine", "Usage: kestavon [--language CODE] [--campaigns FOLDER] [--code-page NUMBER] [CAMPAIGN.cmg]\n"));
 #endif
     text += Tr(QT_TRANSLATE_NOOP("CommandLine", "       kestavon --check PATH... [--missions FOLDER]\n"));
     text += Tr(QT_TRANSLATE_NOOP("CommandLine",
@@ -54,6 +55,11 @@ QString HelpText() {
         "                       Without it the windows follow the system's language,\n"
         "                       and are in English for any other.\n"))
                 .arg(OfferedLanguagesInWords());
+    text += Tr(QT_TRANSLATE_NOOP("CommandLine",
+        "  --campaigns FOLDER   write campaign files into this folder and open them from it,\n"
+        "                       for this run only; the folder is not remembered. Without\n"
+        "                       it Kestavon uses the folder chosen with Main > Campaigns\n"
+        "                       Folder..., else the Campaigns folder beside the program.\n"));
 #ifndef Q_OS_WIN
     text += Tr(QT_TRANSLATE_NOOP("CommandLine", "  --code-page NUMBER   store the campaign's text in this Windows code page:\n"
                            "                       %1. Without it the code page\n"
@@ -156,6 +162,14 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
             if (!ReadValue(arguments, kMissionsOption, i, command_line.missions) || command_line.missions.isEmpty()) {
                 command_line.error = Tr(QT_TRANSLATE_NOOP("CommandLine",
                     "--missions needs the missions folder, for example --missions Missions."));
+                return command_line;
+            }
+        } else if (Names(argument, kCampaignsOption)) {
+            if (!ReadValue(arguments, kCampaignsOption, i, command_line.campaigns_folder) ||
+                command_line.campaigns_folder.isEmpty()) {
+                command_line.error = Tr(QT_TRANSLATE_NOOP("CommandLine",
+                    "--campaigns needs the folder to write campaign files into, for example "
+                    "--campaigns Campaigns."));
                 return command_line;
             }
         } else if (argument.startsWith(QLatin1Char('-')) && argument.size() > 1) {

@@ -5,6 +5,7 @@
 #include "campaign_drop.h"
 #include "campaign_generation.h"
 #include "campaign_opening.h"
+#include "campaigns_folder_menu.h"
 #include "caption_fit.h"
 #include "check_window.h"
 #include "draft_keeper.h"
@@ -162,8 +163,8 @@ QString NamesOf(const QStringList& files) {
 
 }  // namespace
 
-Form1::Form1(ToolkitServices& services, DocumentOpener opener, FileChooser chooser,
-             FilesChooser files_chooser, RememberedPlaces& places, DraftFiles& drafts, QWidget* parent)
+Form1::Form1(ToolkitServices& services, DocumentOpener opener, FileChooser chooser, FilesChooser files_chooser,
+             FolderChooser folder_chooser, RememberedPlaces& places, DraftFiles& drafts, QWidget* parent)
     : QWidget(parent),
       services_(services),
       opener_(std::move(opener)),
@@ -198,6 +199,7 @@ Form1::Form1(ToolkitServices& services, DocumentOpener opener, FileChooser choos
                                   std::move(files_chooser), places_, [this](const QString& path) {
                                       if (changes_->MayDiscard(services_)) OpenCampaign(path);
                                   });
+    campaigns_folder_ = new CampaignsFolderMenu(*this, services_, opener_, std::move(folder_chooser), places_);
     AcceptCampaignDrops(*this, [this](const QString& path) {
         if (changes_->MayDiscard(services_)) OpenCampaign(path);
     });
@@ -344,11 +346,13 @@ void Form1::Run(Form1Command command) {
         ChooseCampaign();
         break;
     case Form1Command::GenerateCampaign: {
-        // The listing as it is now: the command's boxes run the event loop,
-        // in which the folder's listing may be replaced or dropped.
+        // The listing and the Campaigns folder as they are now: the
+        // command's boxes run the event loop, in which the folder's listing
+        // may be replaced or dropped, and another Campaigns folder chosen.
         const std::shared_ptr<const MissionFolderListing> missions = places_menu_->MissionsListing();
+        const std::filesystem::path campaigns = campaigns_folder_->FolderPath();
         if (std::optional<KnownCampaign> written =
-                GenerateCampaign(ReadEntry(), services_, campaign_, missions.get())) {
+                GenerateCampaign(ReadEntry(), campaigns, services_, campaign_, missions.get())) {
             campaign_ = std::move(written);
             changes_->Clear();
             places_menu_->RememberCampaign(QString::fromStdString(campaign_->path.u8string()));
@@ -367,6 +371,17 @@ void Form1::Run(Form1Command command) {
         break;
     case Form1Command::ForgetMissionsFolder:
         places_menu_->ForgetMissionsFolder();
+        break;
+    case Form1Command::ChooseCampaignsFolder:
+        campaigns_folder_->Choose();
+        RefreshCheck();  // another campaign may stand under the Save As name there
+        break;
+    case Form1Command::ShowCampaignsFolder:
+        campaigns_folder_->Show();
+        break;
+    case Form1Command::UseCampaignsFolderBesideProgram:
+        campaigns_folder_->UseBesideProgram();
+        RefreshCheck();
         break;
     case Form1Command::Exit:
         Exit();
@@ -413,10 +428,14 @@ void Form1::ShowCheck() {
         check_window_ = new CheckWindow([this] { return CheckValues(); },
                                         [this](const CampaignProblem& problem) { GoTo(problem); },
                                         [this](ProblemRemedy remedy) { Mend(remedy); }, *this);
-        WhenValuesChange(fields_, check_window_, [this] { check_window_->Refresh(); });
-        places_menu_->WhenListingChanges([this] { check_window_->Refresh(); });
+        WhenValuesChange(fields_, check_window_, [this] { RefreshCheck(); });
+        places_menu_->WhenListingChanges([this] { RefreshCheck(); });
     }
     check_window_->ShowBeside();
+}
+
+void Form1::RefreshCheck() {
+    if (check_window_) check_window_->Refresh();
 }
 
 std::vector<CampaignProblem> Form1::CheckValues() const {
@@ -424,7 +443,7 @@ std::vector<CampaignProblem> Form1::CheckValues() const {
     const std::shared_ptr<const MissionFolderListing> missions = places_menu_->MissionsListing();
     CheckContext context;
     context.missions = missions.get();
-    context.campaigns_folder = CampaignsFolder(services_.ApplicationFolder());
+    context.campaigns_folder = campaigns_folder_->FolderPath();
     context.known = campaign_;
     return CheckEntry(ReadEntry(), context);
 }
@@ -497,20 +516,26 @@ void Form1::OpenFromCommandLine(const QStringList& campaigns) {
     services_.ShowMessage(text.toStdString(), MessageStyle::Warning);
 }
 
+void Form1::UseCampaignsFolderForThisRun(const QString& folder) {
+    campaigns_folder_->UseForThisRun(folder);
+    open_in_campaigns_folder_ = true;
+}
+
 // Changes not yet written are asked about before the dialog shows. The
-// dialog starts where a campaign was last chosen, or the first time in the
-// Campaigns folder, where Generate Campaign writes.
+// dialog starts where a campaign was last chosen, or the first time (and
+// the first time in a run given a Campaigns folder of its own) in the
+// Campaigns folder in use, where Generate Campaign writes.
 void Form1::ChooseCampaign() {
     if (!changes_->MayDiscard(services_)) {
         return;
     }
     QString folder = places_.OpenCampaignFolder();
-    if (folder.isEmpty()) {
-        folder = QString::fromStdString(
-            CampaignsFolder(services_.ApplicationFolder()).make_preferred().u8string());
+    if (folder.isEmpty() || open_in_campaigns_folder_) {
+        folder = campaigns_folder_->Folder();
     }
     const QString path = chooser_(Translated(kOpenCaption), folder, Translated(kCampaignFilter));
     if (!path.isEmpty()) {
+        open_in_campaigns_folder_ = false;
         places_.SetOpenCampaignFolder(QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
         OpenCampaign(path);
     }

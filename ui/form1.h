@@ -35,6 +35,7 @@ namespace kestavon {
 class CheckWindow;
 class DraftFiles;
 class DraftKeeper;
+class CampaignsFolderMenu;
 class Form2;
 class PlacesMenu;
 class UnwrittenChanges;
@@ -46,12 +47,13 @@ public:
     // show() then opens it with "General Variables" showing and the focus in
     // the Campaign Name box. Messages go through services; View Readme asks
     // opener to open the readme document; Open Campaign asks chooser for the
-    // campaign file, Add Mission Files asks files_chooser for mission files.
-    // The places the player uses are kept in places (see
-    // remembered_places.h), and the draft of unwritten work in drafts (see
-    // draft_files.h); both outlive the window.
-    Form1(ToolkitServices& services, DocumentOpener opener, FileChooser chooser,
-          FilesChooser files_chooser, RememberedPlaces& places, DraftFiles& drafts,
+    // campaign file, Add Mission Files asks files_chooser for mission files,
+    // Campaigns Folder asks folder_chooser for the Campaigns folder. The
+    // places the player uses are kept in places (see remembered_places.h),
+    // and the draft of unwritten work in drafts (see draft_files.h); both
+    // outlive the window.
+    Form1(ToolkitServices& services, DocumentOpener opener, FileChooser chooser, FilesChooser files_chooser,
+          FolderChooser folder_chooser, RememberedPlaces& places, DraftFiles& drafts,
           QWidget* parent = nullptr);
     ~Form1() override;
 
@@ -72,6 +74,11 @@ public:
     // time; given more, it says which was opened and which were not, or
     // that none was when the first could not be.
     void OpenFromCommandLine(const QStringList& campaigns);
+
+    // Writes campaign files into `folder` and opens them from it for this
+    // run, without keeping it (see campaigns_folder_menu.h). Call it before
+    // the event loop runs, so a folder that cannot be used is told at start.
+    void UseCampaignsFolderForThisRun(const QString& folder);
 
     // The menu bar along the top of the window, and the client area under
     // it, which holds the controls.
@@ -95,6 +102,7 @@ private:
     void ShowPanel(std::size_t panel);
     void ShowMissionsPanel();
     void ShowCheck();
+    void RefreshCheck();
     std::vector<CampaignProblem> CheckValues() const;
     void GoTo(const CampaignProblem& problem);
     void Mend(ProblemRemedy remedy);
@@ -115,6 +123,10 @@ private:
     QMenuBar* menu_bar_ = nullptr;
     QWidget* client_ = nullptr;
     PlacesMenu* places_menu_ = nullptr;  // Add Mission Files, the missions folder, Open Recent
+    CampaignsFolderMenu* campaigns_folder_ = nullptr;
+    // Given a Campaigns folder for this run, Open Campaign starts there until
+    // a campaign is chosen with it.
+    bool open_in_campaigns_folder_ = false;
     BoundFields fields_;
     std::array<QWidget*, 3> panels_{};
     // The about box is a window of its own, without a parent, so that it

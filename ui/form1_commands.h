@@ -18,6 +18,9 @@ enum class Form1Command {
     AddMissionFiles,
     ShowMissionsFolder,
     ForgetMissionsFolder,
+    ChooseCampaignsFolder,
+    ShowCampaignsFolder,
+    UseCampaignsFolderBesideProgram,
     Exit,
     ProgramInformation,
     ViewReadme,
@@ -40,6 +43,9 @@ inline constexpr char kOpenRecentMenu[] = "mnurecent";
 inline constexpr char kAddMissionFilesEntry[] = "mnumissionfiles";
 inline constexpr char kMissionsFolderEntry[] = "mnumissionsfolder";
 inline constexpr char kForgetMissionsFolderEntry[] = "mnuforgetmissions";
+inline constexpr char kChooseCampaignsFolderEntry[] = "mnucampaignsfolder";
+inline constexpr char kCampaignsFolderEntry[] = "mnucampaignsinuse";
+inline constexpr char kCampaignsBesideProgramEntry[] = "mnucampaignsbeside";
 
 // In the order shown: the bar from left to right, each menu from the top.
 inline constexpr MenuEntrySpec kForm1Menus[] = {
@@ -54,6 +60,10 @@ inline constexpr MenuEntrySpec kForm1Menus[] = {
      QKeySequence::UnknownKey, QKeyCombination(Qt::CTRL | Qt::Key_M)},
     {kMissionsFolderEntry, QT_TRANSLATE_NOOP("Form1", "Missions &Folder"), "mnumain", Form1Command::ShowMissionsFolder},
     {kForgetMissionsFolderEntry, QT_TRANSLATE_NOOP("Form1", "Forget Missions Fol&der"), "mnumain", Form1Command::ForgetMissionsFolder},
+    {"mnustripe3", kMenuSeparator, "mnumain", Form1Command::None},
+    {kChooseCampaignsFolderEntry, QT_TRANSLATE_NOOP("Form1", "&Campaigns Folder..."), "mnumain", Form1Command::ChooseCampaignsFolder},
+    {kCampaignsFolderEntry, QT_TRANSLATE_NOOP("Form1", "Campaigns Folder &in Use"), "mnumain", Form1Command::ShowCampaignsFolder},
+    {kCampaignsBesideProgramEntry, QT_TRANSLATE_NOOP("Form1", "&Back to the Campaigns Folder beside the Program"), "mnumain", Form1Command::UseCampaignsFolderBesideProgram},
     {"mnustripe", kMenuSeparator, "mnumain", Form1Command::None},
     {"mnuexit", QT_TRANSLATE_NOOP("Form1", "&Exit"), "mnumain", Form1Command::Exit},
     {"mnuabout", QT_TRANSLATE_NOOP("Form1", "&About"), nullptr, Form1Command::None},

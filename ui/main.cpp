@@ -100,7 +100,11 @@ int main(int argc, char* argv[]) {
     kestavon::RememberedPlaces places(kestavon::RememberedPlaces::UserFile(), services);
     kestavon::DraftFiles drafts(kestavon::DraftFiles::UserFolder(), services);
     kestavon::Form1 window(services, kestavon::OpenWithDesktop, kestavon::ChooseFileWithDialog,
-                           kestavon::ChooseFilesWithDialog, places, drafts);
+                           kestavon::ChooseFilesWithDialog, kestavon::ChooseFolderWithDialog, places,
+                           drafts);
+    if (!command_line.campaigns_folder.isEmpty()) {
+        window.UseCampaignsFolderForThisRun(command_line.campaigns_folder);
+    }
     services.SetOwner(&window);
     window.show();
     // A draft left by a run that did not end is offered once the window is

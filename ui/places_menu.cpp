@@ -7,6 +7,7 @@
 #include "missions_folder.h"
 #include "recent_campaigns_menu.h"
 #include "required_control.h"
+#include "shown_folder.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -29,18 +30,6 @@ const char kAddMissionFilesCaption[] = QT_TRANSLATE_NOOP("Form1", "Add Mission F
 const char kAllFiles[] = QT_TRANSLATE_NOOP("Form1", "All files (*)");
 
 QString Translated(const char* english) { return QCoreApplication::translate("Form1", english); }
-
-// A folder longer than this is shown in the menu by its two ends.
-constexpr int kShownFolderLength = 60;
-
-QString ShownFolder(const QString& folder) {
-    QString shown = folder;
-    if (shown.size() > kShownFolderLength) {
-        const int end = kShownFolderLength / 2;
-        shown = shown.left(kShownFolderLength - end - 1) + QChar(0x2026) + shown.right(end);
-    }
-    return shown.replace(QLatin1Char('&'), QLatin1String("&&"));
-}
 
 }  // namespace
 

@@ -23,11 +23,13 @@ struct Setting {
     QMetaType::Type type;
 };
 
+constexpr char kCampaignsFolder[] = "Places/CampaignsFolder";
 constexpr char kMissionsFolder[] = "Places/MissionsFolder";
 constexpr char kOpenCampaignFolder[] = "Places/OpenCampaignFolder";
 constexpr char kRecent[] = "Places/RecentCampaigns";
 
 constexpr Setting kSettings[] = {
+    {kCampaignsFolder, QMetaType::QString},     // default: Campaigns beside the program
     {kMissionsFolder, QMetaType::QString},      // default: no missions folder
     {kOpenCampaignFolder, QMetaType::QString},  // default: the Campaigns folder
     {kRecent, QMetaType::QStringList},          // default: none
@@ -90,6 +92,14 @@ QString RememberedPlaces::UserFile() {
     return QSettings(QSettings::IniFormat, QSettings::UserScope, QCoreApplication::organizationName(),
                      QCoreApplication::applicationName())
         .fileName();
+}
+
+QString RememberedPlaces::CampaignsFolder() const {
+    return values_.value(QString::fromLatin1(kCampaignsFolder)).toString();
+}
+
+void RememberedPlaces::SetCampaignsFolder(const QString& folder) {
+    Change(kCampaignsFolder, [&folder](const QVariant&) { return QVariant(folder); });
 }
 
 QString RememberedPlaces::MissionsFolder() const {

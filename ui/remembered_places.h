@@ -1,6 +1,6 @@
-// The places a player uses, kept between runs: the missions folder, the
-// folder each file chooser last showed and the campaign files last opened
-// or written. Only places are kept, never the values of a campaign.
+// The places a player uses, kept between runs: the Campaigns folder they
+// chose, the missions folder, the folder each file chooser last showed and
+// the campaign files last opened or written. Only places are kept, never the values of a campaign.
 //
 // They live in one plain INI file per user (on Windows
 // %APPDATA%\Quennard\Kestavon.ini, elsewhere ~/.config/Quennard/Kestavon.ini),
@@ -32,6 +32,12 @@ public:
 
     // Kestavon.ini in the platform's per-user place for settings.
     static QString UserFile();
+
+    // The folder campaign files are written into and opened from, as the
+    // player chose it; empty while they have chosen none, and the folder
+    // beside the program is used.
+    QString CampaignsFolder() const;
+    void SetCampaignsFolder(const QString& folder);  // empty: back to the one beside the program
 
     // Empty when no missions folder is known.
     QString MissionsFolder() const;

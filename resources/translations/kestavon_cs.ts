@@ -67,18 +67,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: kestavon [--language CODE] [CAMPAIGN.cmg]
-</source>
-        <translation>Použití: kestavon [--language KÓD] [KAMPAŇ.cmg]
-</translation>
-    </message>
-    <message>
-        <source>Usage: kestavon [--language CODE] [--code-page NUMBER] [CAMPAIGN.cmg]
-</source>
-        <translation>Použití: kestavon [--language KÓD] [--code-page ČÍSLO] [KAMPAŇ.cmg]
-</translation>
-    </message>
-    <message>
         <source>Writes a campaign file for the simulator from the values entered in its window.
 
   CAMPAIGN.cmg         open this campaign file at start
@@ -205,6 +193,34 @@
     <message>
         <source>--missions goes with --check: it names the missions folder that mission names are checked against.</source>
         <translation>Volba --missions patří k --check: určuje složku misí, se kterou se porovnávají názvy misí.</translation>
+    </message>
+    <message>
+        <source>Usage: kestavon [--language CODE] [--campaigns FOLDER] [CAMPAIGN.cmg]
+</source>
+        <translation>Použití: kestavon [--language KÓD] [--campaigns SLOŽKA] [KAMPAŇ.cmg]
+</translation>
+    </message>
+    <message>
+        <source>Usage: kestavon [--language CODE] [--campaigns FOLDER] [--code-page NUMBER] [CAMPAIGN.cmg]
+</source>
+        <translation>Použití: kestavon [--language KÓD] [--campaigns SLOŽKA] [--code-page ČÍSLO] [KAMPAŇ.cmg]
+</translation>
+    </message>
+    <message>
+        <source>  --campaigns FOLDER   write campaign files into this folder and open them from it,
+                       for this run only; the folder is not remembered. Without
+                       it Kestavon uses the folder chosen with Main &gt; Campaigns
+                       Folder..., else the Campaigns folder beside the program.
+</source>
+        <translation>  --campaigns SLOŽKA   zapisovat soubory kampaní do této složky a otevírat je z ní,
+                       jen při tomto spuštění; složka se nezapamatuje. Bez této
+                       volby Kestavon použije složku zvolenou v Hlavní &gt; Složka
+                       kampaní..., jinak složku Campaigns vedle programu.
+</translation>
+    </message>
+    <message>
+        <source>--campaigns needs the folder to write campaign files into, for example --campaigns Campaigns.</source>
+        <translation>Volba --campaigns potřebuje složku, do které se zapisují soubory kampaní, například --campaigns Campaigns.</translation>
     </message>
 </context>
 <context>
@@ -618,6 +634,58 @@
     <message>
         <source>Redo %1</source>
         <translation>Znovu: %1</translation>
+    </message>
+    <message>
+        <source>Choose the Campaigns Folder</source>
+        <translation>Vyberte složku kampaní</translation>
+    </message>
+    <message>
+        <source>The Campaigns folder %1 cannot be opened: %2.</source>
+        <translation>Složku kampaní %1 nelze otevřít: %2.</translation>
+    </message>
+    <message>
+        <source>The Campaigns folder named on the command line cannot be used: %1
+Kestavon writes no campaign file until it can, and none anywhere else.</source>
+        <translation>Složku kampaní zadanou na příkazovém řádku nelze použít: %1
+Dokud to tak je, Kestavon nezapisuje žádné soubory kampaní – ani nikam jinam.</translation>
+    </message>
+    <message>
+        <source>The Campaigns folder you chose cannot be used: %1
+Kestavon writes no campaign file until it can, and none anywhere else. To write elsewhere, choose another folder with %2.</source>
+        <translation>Zvolenou složku kampaní nelze použít: %1
+Dokud to tak je, Kestavon nezapisuje žádné soubory kampaní – ani nikam jinam. Chcete-li zapisovat jinam, zvolte jinou složku: %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Campaigns Folder...</source>
+        <translation>Složka k&amp;ampaní...</translation>
+    </message>
+    <message>
+        <source>Campaigns Folder &amp;in Use</source>
+        <translation>&amp;Používaná složka kampaní</translation>
+    </message>
+    <message>
+        <source>&amp;Back to the Campaigns Folder beside the Program</source>
+        <translation>Zpě&amp;t ke složce kampaní vedle programu</translation>
+    </message>
+    <message>
+        <source>Wine</source>
+        <translation>Wine</translation>
+    </message>
+    <message>
+        <source>Wine: %1</source>
+        <translation>Wine: %1</translation>
+    </message>
+    <message>
+        <source>Steam: %1</source>
+        <translation>Steam: %1</translation>
+    </message>
+    <message>
+        <source>Bottles: %1</source>
+        <translation>Bottles: %1</translation>
+    </message>
+    <message>
+        <source>Lutris: %1</source>
+        <translation>Lutris: %1</translation>
     </message>
 </context>
 <context>
@@ -1136,6 +1204,10 @@
     <message>
         <source>Keys of the campaign file are missing, which the simulator reads as empty: %1.</source>
         <translation>Chybí klíče souboru kampaně, které simulátor přečte jako prázdné: %1.</translation>
+    </message>
+    <message>
+        <source>You may not write in the folder %1: it lies in Program Files, where Windows lets only administrators write. Choose a Campaigns folder that the simulator reads (Main › Campaigns Folder...), start Kestavon as administrator, or give your Windows account the right to write in that folder.</source>
+        <translation>Do složky %1 nemáte oprávnění zapisovat: leží v Program Files, kam Windows dovoluje zapisovat jen správcům. Zvolte složku kampaní, kterou simulátor čte (Hlavní › Složka kampaní...), spusťte Kestavon jako správce, nebo dejte svému účtu Windows právo zapisovat do této složky.</translation>
     </message>
 </context>
 </TS>

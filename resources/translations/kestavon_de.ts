@@ -67,18 +67,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: kestavon [--language CODE] [CAMPAIGN.cmg]
-</source>
-        <translation>Aufruf: kestavon [--language CODE] [KAMPAGNE.cmg]
-</translation>
-    </message>
-    <message>
-        <source>Usage: kestavon [--language CODE] [--code-page NUMBER] [CAMPAIGN.cmg]
-</source>
-        <translation>Aufruf: kestavon [--language CODE] [--code-page NUMMER] [KAMPAGNE.cmg]
-</translation>
-    </message>
-    <message>
         <source>Writes a campaign file for the simulator from the values entered in its window.
 
   CAMPAIGN.cmg         open this campaign file at start
@@ -206,6 +194,35 @@
     <message>
         <source>--missions goes with --check: it names the missions folder that mission names are checked against.</source>
         <translation>--missions gehört zu --check: Es nennt den Missionsordner, gegen den die Missionsnamen geprüft werden.</translation>
+    </message>
+    <message>
+        <source>Usage: kestavon [--language CODE] [--campaigns FOLDER] [CAMPAIGN.cmg]
+</source>
+        <translation>Aufruf: kestavon [--language CODE] [--campaigns ORDNER] [KAMPAGNE.cmg]
+</translation>
+    </message>
+    <message>
+        <source>Usage: kestavon [--language CODE] [--campaigns FOLDER] [--code-page NUMBER] [CAMPAIGN.cmg]
+</source>
+        <translation>Aufruf: kestavon [--language CODE] [--campaigns ORDNER] [--code-page NUMMER] [KAMPAGNE.cmg]
+</translation>
+    </message>
+    <message>
+        <source>  --campaigns FOLDER   write campaign files into this folder and open them from it,
+                       for this run only; the folder is not remembered. Without
+                       it Kestavon uses the folder chosen with Main &gt; Campaigns
+                       Folder..., else the Campaigns folder beside the program.
+</source>
+        <translation>  --campaigns ORDNER   Kampagnendateien in diesen Ordner schreiben und aus ihm
+                       öffnen, nur bei diesem Start; der Ordner wird nicht
+                       gemerkt. Ohne die Option nimmt Kestavon den unter Datei &gt;
+                       Kampagnenordner... gewählten Ordner, sonst den Ordner
+                       Campaigns neben dem Programm.
+</translation>
+    </message>
+    <message>
+        <source>--campaigns needs the folder to write campaign files into, for example --campaigns Campaigns.</source>
+        <translation>--campaigns braucht den Ordner, in den Kampagnendateien geschrieben werden, zum Beispiel --campaigns Campaigns.</translation>
     </message>
 </context>
 <context>
@@ -619,6 +636,58 @@
     <message>
         <source>Redo %1</source>
         <translation>Wiederholen: %1</translation>
+    </message>
+    <message>
+        <source>Choose the Campaigns Folder</source>
+        <translation>Kampagnenordner wählen</translation>
+    </message>
+    <message>
+        <source>The Campaigns folder %1 cannot be opened: %2.</source>
+        <translation>Der Kampagnenordner %1 kann nicht geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <source>The Campaigns folder named on the command line cannot be used: %1
+Kestavon writes no campaign file until it can, and none anywhere else.</source>
+        <translation>Der auf der Befehlszeile angegebene Kampagnenordner kann nicht verwendet werden: %1
+Solange das so ist, schreibt Kestavon keine Kampagnendatei, auch nirgendwo anders.</translation>
+    </message>
+    <message>
+        <source>The Campaigns folder you chose cannot be used: %1
+Kestavon writes no campaign file until it can, and none anywhere else. To write elsewhere, choose another folder with %2.</source>
+        <translation>Der gewählte Kampagnenordner kann nicht verwendet werden: %1
+Solange das so ist, schreibt Kestavon keine Kampagnendatei, auch nirgendwo anders. Um anderswohin zu schreiben, wählen Sie einen anderen Ordner: %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Campaigns Folder...</source>
+        <translation>K&amp;ampagnenordner...</translation>
+    </message>
+    <message>
+        <source>Campaigns Folder &amp;in Use</source>
+        <translation>Ver&amp;wendeter Kampagnenordner</translation>
+    </message>
+    <message>
+        <source>&amp;Back to the Campaigns Folder beside the Program</source>
+        <translation>Kampagnenordner neben dem &amp;Programm verwenden</translation>
+    </message>
+    <message>
+        <source>Wine</source>
+        <translation>Wine</translation>
+    </message>
+    <message>
+        <source>Wine: %1</source>
+        <translation>Wine: %1</translation>
+    </message>
+    <message>
+        <source>Steam: %1</source>
+        <translation>Steam: %1</translation>
+    </message>
+    <message>
+        <source>Bottles: %1</source>
+        <translation>Bottles: %1</translation>
+    </message>
+    <message>
+        <source>Lutris: %1</source>
+        <translation>Lutris: %1</translation>
     </message>
 </context>
 <context>
@@ -1137,6 +1206,10 @@
     <message>
         <source>Keys of the campaign file are missing, which the simulator reads as empty: %1.</source>
         <translation>Es fehlen Schlüssel der Kampagnendatei, die der Simulator als leer liest: %1.</translation>
+    </message>
+    <message>
+        <source>You may not write in the folder %1: it lies in Program Files, where Windows lets only administrators write. Choose a Campaigns folder that the simulator reads (Main › Campaigns Folder...), start Kestavon as administrator, or give your Windows account the right to write in that folder.</source>
+        <translation>Sie dürfen im Ordner %1 nicht schreiben: Er liegt unter Program Files, wo Windows nur Administratoren schreiben lässt. Wählen Sie einen Kampagnenordner, den der Simulator liest (Datei › Kampagnenordner...), starten Sie Kestavon als Administrator, oder geben Sie Ihrem Windows-Konto das Recht, in diesen Ordner zu schreiben.</translation>
     </message>
 </context>
 </TS>

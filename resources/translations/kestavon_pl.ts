@@ -67,18 +67,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: kestavon [--language CODE] [CAMPAIGN.cmg]
-</source>
-        <translation>Użycie: kestavon [--language KOD] [KAMPANIA.cmg]
-</translation>
-    </message>
-    <message>
-        <source>Usage: kestavon [--language CODE] [--code-page NUMBER] [CAMPAIGN.cmg]
-</source>
-        <translation>Użycie: kestavon [--language KOD] [--code-page NUMER] [KAMPANIA.cmg]
-</translation>
-    </message>
-    <message>
         <source>Writes a campaign file for the simulator from the values entered in its window.
 
   CAMPAIGN.cmg         open this campaign file at start
@@ -205,6 +193,35 @@
     <message>
         <source>--missions goes with --check: it names the missions folder that mission names are checked against.</source>
         <translation>Opcji --missions używa się razem z --check: wskazuje folder misji, z którym porównywane są nazwy misji.</translation>
+    </message>
+    <message>
+        <source>Usage: kestavon [--language CODE] [--campaigns FOLDER] [CAMPAIGN.cmg]
+</source>
+        <translation>Użycie: kestavon [--language KOD] [--campaigns FOLDER] [KAMPANIA.cmg]
+</translation>
+    </message>
+    <message>
+        <source>Usage: kestavon [--language CODE] [--campaigns FOLDER] [--code-page NUMBER] [CAMPAIGN.cmg]
+</source>
+        <translation>Użycie: kestavon [--language KOD] [--campaigns FOLDER] [--code-page NUMER] [KAMPANIA.cmg]
+</translation>
+    </message>
+    <message>
+        <source>  --campaigns FOLDER   write campaign files into this folder and open them from it,
+                       for this run only; the folder is not remembered. Without
+                       it Kestavon uses the folder chosen with Main &gt; Campaigns
+                       Folder..., else the Campaigns folder beside the program.
+</source>
+        <translation>  --campaigns FOLDER   zapisuj pliki kampanii w tym folderze i otwieraj je z niego,
+                       tylko przy tym uruchomieniu; folder nie jest zapamiętywany.
+                       Bez tej opcji Kestavon używa folderu wybranego w Główne &gt;
+                       Folder kampanii..., a gdy go nie ma, folderu Campaigns obok
+                       programu.
+</translation>
+    </message>
+    <message>
+        <source>--campaigns needs the folder to write campaign files into, for example --campaigns Campaigns.</source>
+        <translation>Opcja --campaigns wymaga folderu, w którym zapisywane są pliki kampanii, na przykład --campaigns Campaigns.</translation>
     </message>
 </context>
 <context>
@@ -618,6 +635,58 @@
     <message>
         <source>Redo %1</source>
         <translation>Ponów: %1</translation>
+    </message>
+    <message>
+        <source>Choose the Campaigns Folder</source>
+        <translation>Wybierz folder kampanii</translation>
+    </message>
+    <message>
+        <source>The Campaigns folder %1 cannot be opened: %2.</source>
+        <translation>Nie można otworzyć folderu kampanii %1: %2.</translation>
+    </message>
+    <message>
+        <source>The Campaigns folder named on the command line cannot be used: %1
+Kestavon writes no campaign file until it can, and none anywhere else.</source>
+        <translation>Nie można użyć folderu kampanii podanego w wierszu poleceń: %1
+Dopóki to się nie zmieni, Kestavon nie zapisuje plików kampanii — ani tam, ani nigdzie indziej.</translation>
+    </message>
+    <message>
+        <source>The Campaigns folder you chose cannot be used: %1
+Kestavon writes no campaign file until it can, and none anywhere else. To write elsewhere, choose another folder with %2.</source>
+        <translation>Nie można użyć wybranego folderu kampanii: %1
+Dopóki to się nie zmieni, Kestavon nie zapisuje plików kampanii — ani tam, ani nigdzie indziej. Aby zapisywać gdzie indziej, wybierz inny folder: %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Campaigns Folder...</source>
+        <translation>Folder k&amp;ampanii...</translation>
+    </message>
+    <message>
+        <source>Campaigns Folder &amp;in Use</source>
+        <translation>&amp;Bieżący folder kampanii</translation>
+    </message>
+    <message>
+        <source>&amp;Back to the Campaigns Folder beside the Program</source>
+        <translation>&amp;Powrót do folderu kampanii obok programu</translation>
+    </message>
+    <message>
+        <source>Wine</source>
+        <translation>Wine</translation>
+    </message>
+    <message>
+        <source>Wine: %1</source>
+        <translation>Wine: %1</translation>
+    </message>
+    <message>
+        <source>Steam: %1</source>
+        <translation>Steam: %1</translation>
+    </message>
+    <message>
+        <source>Bottles: %1</source>
+        <translation>Bottles: %1</translation>
+    </message>
+    <message>
+        <source>Lutris: %1</source>
+        <translation>Lutris: %1</translation>
     </message>
 </context>
 <context>
@@ -1136,6 +1205,10 @@
     <message>
         <source>Keys of the campaign file are missing, which the simulator reads as empty: %1.</source>
         <translation>Brakuje kluczy pliku kampanii, które symulator odczyta jako puste: %1.</translation>
+    </message>
+    <message>
+        <source>You may not write in the folder %1: it lies in Program Files, where Windows lets only administrators write. Choose a Campaigns folder that the simulator reads (Main › Campaigns Folder...), start Kestavon as administrator, or give your Windows account the right to write in that folder.</source>
+        <translation>Nie masz uprawnień do zapisu w folderze %1: leży on w Program Files, gdzie Windows pozwala zapisywać tylko administratorom. Wybierz folder kampanii, który czyta symulator (Główne › Folder kampanii...), uruchom Kestavon jako administrator albo nadaj swojemu kontu Windows prawo zapisu w tym folderze.</translation>
     </message>
 </context>
 </TS>

@@ -67,18 +67,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: kestavon [--language CODE] [CAMPAIGN.cmg]
-</source>
-        <translation>Запуск: kestavon [--language КОД] [КАМПАНИЯ.cmg]
-</translation>
-    </message>
-    <message>
-        <source>Usage: kestavon [--language CODE] [--code-page NUMBER] [CAMPAIGN.cmg]
-</source>
-        <translation>Запуск: kestavon [--language КОД] [--code-page НОМЕР] [КАМПАНИЯ.cmg]
-</translation>
-    </message>
-    <message>
         <source>Writes a campaign file for the simulator from the values entered in its window.
 
   CAMPAIGN.cmg         open this campaign file at start
@@ -204,6 +192,34 @@
     <message>
         <source>--missions goes with --check: it names the missions folder that mission names are checked against.</source>
         <translation>Опция --missions используется вместе с --check: она указывает папку миссий, по которой проверяются имена миссий.</translation>
+    </message>
+    <message>
+        <source>Usage: kestavon [--language CODE] [--campaigns FOLDER] [CAMPAIGN.cmg]
+</source>
+        <translation>Запуск: kestavon [--language КОД] [--campaigns ПАПКА] [КАМПАНИЯ.cmg]
+</translation>
+    </message>
+    <message>
+        <source>Usage: kestavon [--language CODE] [--campaigns FOLDER] [--code-page NUMBER] [CAMPAIGN.cmg]
+</source>
+        <translation>Запуск: kestavon [--language КОД] [--campaigns ПАПКА] [--code-page НОМЕР] [КАМПАНИЯ.cmg]
+</translation>
+    </message>
+    <message>
+        <source>  --campaigns FOLDER   write campaign files into this folder and open them from it,
+                       for this run only; the folder is not remembered. Without
+                       it Kestavon uses the folder chosen with Main &gt; Campaigns
+                       Folder..., else the Campaigns folder beside the program.
+</source>
+        <translation>  --campaigns ПАПКА    записывать файлы кампаний в эту папку и открывать их из неё,
+                       только при этом запуске; папка не запоминается. Без него
+                       Kestavon берёт папку, выбранную в Основное &gt; Папка
+                       кампаний..., иначе папку Campaigns рядом с программой.
+</translation>
+    </message>
+    <message>
+        <source>--campaigns needs the folder to write campaign files into, for example --campaigns Campaigns.</source>
+        <translation>После --campaigns нужна папка, в которую записываются файлы кампаний, например --campaigns Campaigns.</translation>
     </message>
 </context>
 <context>
@@ -617,6 +633,58 @@
     <message>
         <source>Redo %1</source>
         <translation>Повторить: %1</translation>
+    </message>
+    <message>
+        <source>Choose the Campaigns Folder</source>
+        <translation>Выбор папки кампаний</translation>
+    </message>
+    <message>
+        <source>The Campaigns folder %1 cannot be opened: %2.</source>
+        <translation>Папку кампаний %1 не удаётся открыть: %2.</translation>
+    </message>
+    <message>
+        <source>The Campaigns folder named on the command line cannot be used: %1
+Kestavon writes no campaign file until it can, and none anywhere else.</source>
+        <translation>Папку кампаний, указанную в командной строке, нельзя использовать: %1
+Пока это так, Kestavon не записывает файлы кампаний — и никуда больше тоже.</translation>
+    </message>
+    <message>
+        <source>The Campaigns folder you chose cannot be used: %1
+Kestavon writes no campaign file until it can, and none anywhere else. To write elsewhere, choose another folder with %2.</source>
+        <translation>Выбранную вами папку кампаний нельзя использовать: %1
+Пока это так, Kestavon не записывает файлы кампаний — и никуда больше тоже. Чтобы записывать в другое место, выберите другую папку: %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Campaigns Folder...</source>
+        <translation>Папка &amp;кампаний...</translation>
+    </message>
+    <message>
+        <source>Campaigns Folder &amp;in Use</source>
+        <translation>&amp;Текущая папка кампаний</translation>
+    </message>
+    <message>
+        <source>&amp;Back to the Campaigns Folder beside the Program</source>
+        <translation>&amp;Вернуться к папке кампаний рядом с программой</translation>
+    </message>
+    <message>
+        <source>Wine</source>
+        <translation>Wine</translation>
+    </message>
+    <message>
+        <source>Wine: %1</source>
+        <translation>Wine: %1</translation>
+    </message>
+    <message>
+        <source>Steam: %1</source>
+        <translation>Steam: %1</translation>
+    </message>
+    <message>
+        <source>Bottles: %1</source>
+        <translation>Bottles: %1</translation>
+    </message>
+    <message>
+        <source>Lutris: %1</source>
+        <translation>Lutris: %1</translation>
     </message>
 </context>
 <context>
@@ -1135,6 +1203,10 @@
     <message>
         <source>Keys of the campaign file are missing, which the simulator reads as empty: %1.</source>
         <translation>В файле кампании нет ключей, которые симулятор прочитает как пустые: %1.</translation>
+    </message>
+    <message>
+        <source>You may not write in the folder %1: it lies in Program Files, where Windows lets only administrators write. Choose a Campaigns folder that the simulator reads (Main › Campaigns Folder...), start Kestavon as administrator, or give your Windows account the right to write in that folder.</source>
+        <translation>У вас нет права записи в папку %1: она находится в Program Files, где Windows разрешает запись только администраторам. Выберите папку кампаний, которую читает симулятор (Основное › Папка кампаний...), запустите Kestavon от имени администратора или дайте своей учётной записи Windows право записи в эту папку.</translation>
     </message>
 </context>
 </TS>

@@ -82,7 +82,7 @@ protected:
         RecordingServices services(app_.path().string());
         services.answer = answer_;
         services.while_open = while_open_;
-        const std::optional<KnownCampaign> written = GenerateCampaign(entry, services, known_);
+        const std::optional<KnownCampaign> written = GenerateCampaign(entry, campaigns_, services, known_);
         written_ = written.has_value();
         if (written) known_ = written;  // as the window keeps it
         questions_ = services.questions;
@@ -96,7 +96,7 @@ protected:
     std::optional<KnownCampaign> known_;  // the window's campaign file, kept between runs
 
     TemporaryFolder app_;
-    const std::filesystem::path campaigns_ = app_ / "Campaigns";
+    const std::filesystem::path campaigns_ = CampaignsFolderBesideProgram(app_.path().u8string());
 };
 
 TEST_F(GenerateCampaignTest, EverythingEmptyWarnsFiveTimesAndWritesNothing) {
@@ -115,6 +115,47 @@ TEST_F(GenerateCampaignTest, FilledEntryShowsOnlyWhereTheFileIs) {
     EXPECT_EQ(Run(FilledEntry()), std::vector<Box>{Located(campaigns_ / "bob.cmg")});
     EXPECT_TRUE(written_);
     EXPECT_EQ(ReadBytes(campaigns_ / "bob.cmg"), Fixture("filled.cmg"));
+}
+
+// A Campaigns folder the player chose, away from the program: the file goes
+// there and the note names it; the folder beside the program is left alone.
+TEST_F(GenerateCampaignTest, AChosenFolderIsWrittenIntoAndNamed) {
+    TemporaryFolder chosen;
+    RecordingServices services(app_.path().string());
+    ASSERT_TRUE(GenerateCampaign(FilledEntry(), chosen.path(), services, std::nullopt).has_value());
+    EXPECT_EQ(services.boxes, std::vector<Box>{Located(chosen / "bob.cmg")});
+    EXPECT_EQ(ReadBytes(chosen / "bob.cmg"), Fixture("filled.cmg"));
+    EXPECT_TRUE(std::filesystem::is_empty(campaigns_));
+}
+
+// The campaign the window came from, beside the program, is copied into the
+// chosen folder with its own lines, and stays as it was.
+TEST_F(GenerateCampaignTest, ACampaignFromBesideTheProgramIsCopiedIntoTheChosenFolder) {
+    TemporaryFolder chosen;
+    const auto source = campaigns_ / "kursk.cmg";
+    WriteBytes(source, "; mine\n[Campaign Global Info]\nallegiance=1\n");
+    RecordingServices services(app_.path().string());
+    CampaignEntry entry = FilledEntry();
+    entry.save_as = "kursk";
+    ASSERT_TRUE(GenerateCampaign(entry, chosen.path(), services, Opened(source)).has_value());
+    const Box copied{Located(chosen / "kursk.cmg").first + "\nIt was copied from " + source.u8string() +
+                         ", keeping that file's comments and other lines; that file itself is unchanged.",
+                     MessageStyle::Information};
+    EXPECT_EQ(services.boxes, std::vector<Box>{copied});
+    EXPECT_EQ(ReadBytes(chosen / "kursk.cmg").rfind("; mine\n[Campaign Global Info]\n", 0), 0u);
+    EXPECT_EQ(ReadBytes(source), "; mine\n[Campaign Global Info]\nallegiance=1\n");
+}
+
+// A chosen folder that has gone is neither made again nor replaced by
+// another: nothing is written anywhere, and the stop note names it.
+TEST_F(GenerateCampaignTest, AMissingChosenFolderWritesNothingAnywhere) {
+    TemporaryFolder parent;
+    const auto chosen = parent / "Campaigns";
+    RecordingServices services(app_.path().string());
+    EXPECT_FALSE(GenerateCampaign(FilledEntry(), chosen, services, std::nullopt).has_value());
+    EXPECT_EQ(services.boxes, std::vector<Box>{Trouble("The folder " + chosen.u8string() + " does not exist.")});
+    EXPECT_EQ(parent.Listing(), "");
+    EXPECT_TRUE(std::filesystem::is_empty(campaigns_));
 }
 
 TEST_F(GenerateCampaignTest, BlanksAreNotEmpty) {
@@ -382,7 +423,7 @@ TEST_F(GenerateCampaignTest, MissionsNotInTheMissionsFolderAreListedAndTheFileWr
     entry.mission_files = {"here.mis", "gone1.mis", "HERE.MIS", "gone2.mis"};
     const MissionFolderListing listing("C:\\Sim\\Missions", {"Here.mis"});
     RecordingServices services(app_.path().string());
-    EXPECT_TRUE(GenerateCampaign(entry, services, known_, &listing).has_value());
+    EXPECT_TRUE(GenerateCampaign(entry, campaigns_, services, known_, &listing).has_value());
     const Box not_found{"These mission files are not in the missions folder C:\\Sim\\Missions, so the "
                         "simulator will not find them:\ngone1.mis\ngone2.mis",
                         MessageStyle::Warning};
@@ -394,7 +435,7 @@ TEST_F(GenerateCampaignTest, EveryMissionFoundGivesNoWarning) {
     entry.mission_files = {"a.mis", "A.MIS"};
     const MissionFolderListing listing("M", {"a.mis"});
     RecordingServices services(app_.path().string());
-    EXPECT_TRUE(GenerateCampaign(entry, services, known_, &listing).has_value());
+    EXPECT_TRUE(GenerateCampaign(entry, campaigns_, services, known_, &listing).has_value());
     EXPECT_EQ(services.boxes, std::vector<Box>{Located(campaigns_ / "bob.cmg")});
 }
 
@@ -660,7 +701,7 @@ TEST_F(GenerateCampaignTest, AWriterWaitingOnTheFileIsNotTakenForTheWindow) {
 
 TEST_F(GenerateCampaignTest, TheFileWrittenIsKnownByItsBytes) {
     RecordingServices services(app_.path().string());
-    const std::optional<KnownCampaign> written = GenerateCampaign(FilledEntry(), services, std::nullopt);
+    const std::optional<KnownCampaign> written = GenerateCampaign(FilledEntry(), campaigns_, services, std::nullopt);
     ASSERT_TRUE(written.has_value());
     EXPECT_EQ(written->path, campaigns_ / "bob.cmg");
     EXPECT_EQ(written->fingerprint, Fingerprint(Fixture("filled.cmg")));
@@ -668,7 +709,7 @@ TEST_F(GenerateCampaignTest, TheFileWrittenIsKnownByItsBytes) {
     const KnownCampaign before{campaigns_ / "bob.cmg", 1};
     CampaignEntry unnamed = FilledEntry();
     unnamed.save_as.clear();
-    EXPECT_FALSE(GenerateCampaign(unnamed, services, before).has_value());
+    EXPECT_FALSE(GenerateCampaign(unnamed, campaigns_, services, before).has_value());
 }
 
 TEST_F(GenerateCampaignTest, TheWindowIsKnownByTheBytesItWasFilledFrom) {

@@ -92,7 +92,7 @@ protected:
 
     std::vector<Box> Run(const CampaignEntry& entry) {
         RecordingServices services(app_.path().string());
-        GenerateCampaign(entry, services, std::nullopt);
+        GenerateCampaign(entry, campaigns_, services, std::nullopt);
         questions_ = services.questions;
         return services.boxes;
     }

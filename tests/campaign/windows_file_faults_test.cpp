@@ -10,7 +10,10 @@
 // there. A folder that refuses new files (on Windows, one whose access
 // rights deny this user) cannot be made from inside Wine running as root;
 // core_tests_under_wine.sh makes one on the Linux side, an immutable
-// folder, and names it in KESTAVON_FOLDER_REFUSING_FILES.
+// folder, and names it in KESTAVON_FOLDER_REFUSING_FILES; and one in
+// Program Files, as a Campaigns folder beside a program installed there
+// stands for a player who is no administrator, in
+// KESTAVON_PROGRAM_FILES_FOLDER_REFUSING_FILES.
 #include "failure_reason.h"
 #include "profile_writer.h"
 #include "temporary_name.h"
@@ -110,6 +113,7 @@ enum class Situation {
     ReadOnlyFile,               // the read-only attribute on the campaign file
     ReadOnlyFolder,             // the read-only attribute on its folder
     FolderRefusingFiles,        // a folder in which no file may be made
+    ProgramFilesRefusingFiles,  // such a folder in Program Files
     HeldUnshared,               // another program holds the campaign file, sharing it with nobody
     TemporaryFileBeingDeleted,  // a writer is deleting the temporary file and never finishes
     FolderAtTemporaryName,      // a folder where the temporary file goes
@@ -170,8 +174,12 @@ protected:
 TEST_P(WindowsFaultTest, GivesItsReasonAtOnceAndLeavesTheOldFile) {
     const FaultCase& c = GetParam();
     fs::path folder = folder_.path();
-    if (c.situation == Situation::FolderRefusingFiles) {
-        const char* refusing = std::getenv("KESTAVON_FOLDER_REFUSING_FILES");
+    const bool refusing_files =
+        c.situation == Situation::FolderRefusingFiles || c.situation == Situation::ProgramFilesRefusingFiles;
+    if (refusing_files) {
+        const char* refusing = std::getenv(c.situation == Situation::FolderRefusingFiles
+                                               ? "KESTAVON_FOLDER_REFUSING_FILES"
+                                               : "KESTAVON_PROGRAM_FILES_FOLDER_REFUSING_FILES");
         if (refusing == nullptr) GTEST_SKIP() << "no folder that refuses new files was made for this run";
         folder = fs::u8path(refusing);
     }
@@ -179,7 +187,7 @@ TEST_P(WindowsFaultTest, GivesItsReasonAtOnceAndLeavesTheOldFile) {
     const fs::path file = folder / name;
     const std::string temporary_name = TemporaryName(name);
     const fs::path temporary = folder / temporary_name;
-    if (c.situation != Situation::NameOverTheLimit && c.situation != Situation::FolderRefusingFiles) {
+    if (c.situation != Situation::NameOverTheLimit && !refusing_files) {
         WriteBytes(file, kOld);
     }
 
@@ -195,6 +203,7 @@ TEST_P(WindowsFaultTest, GivesItsReasonAtOnceAndLeavesTheOldFile) {
             }
             break;
         case Situation::FolderRefusingFiles:
+        case Situation::ProgramFilesRefusingFiles:
             break;
         case Situation::HeldUnshared:
             holder.emplace(L"unshared", file);
@@ -251,6 +260,14 @@ INSTANTIATE_TEST_SUITE_P(
                   kNew, "%1\n", false},
         FaultCase{"FolderRefusingNewFiles", Situation::FolderRefusingFiles, 0, ProfileWriteStatus::CannotWrite,
                   "You may not write in the folder %3.", "", "", false},
+        // What the player can do, said plainly.
+        FaultCase{"ProgramFilesFolderRefusingNewFiles", Situation::ProgramFilesRefusingFiles, 0,
+                  ProfileWriteStatus::CannotWrite,
+                  "You may not write in the folder %3: it lies in Program Files, where Windows lets only "
+                  "administrators write. Choose a Campaigns folder that the simulator reads (Main › "
+                  "Campaigns Folder...), start Kestavon as administrator, or give your Windows account the "
+                  "right to write in that folder.",
+                  "", "", false},
         FaultCase{"HeldByAnotherProgram", Situation::HeldUnshared, 0, ProfileWriteStatus::Locked, kLocked, kOld,
                   "%1\n", true},
         // Windows denies access to a file being deleted; Wine, which keeps no

@@ -35,6 +35,7 @@
 #include <cstdio>
 #include <iostream>
 #include <string>
+#include <vector>
 
 using namespace kestavon;
 
@@ -90,7 +91,8 @@ int main(int argc, char* argv[]) {
     Form1 window(
         services, [](const QString&, const DocumentAnswer&) {},
         [](const QString&, const QString&, const QString&) { return QString(); },
-        [](const QString&, const QString&, const QString&) { return QStringList(); }, places, drafts);
+        [](const QString&, const QString&, const QString&) { return QStringList(); },
+        [](const QString&, const QString&, const std::vector<SidebarPlace>&) { return QString(); }, places, drafts);
     window.show();
     window.Start({});
     for (const auto& offer : services.offers) {

@@ -1,9 +1,11 @@
 // A main window for one test: built with recording services, a document
 // opener that records what it was asked and answers `open_failure`, a file
 // chooser that records what it was asked and answers `chosen`, a chooser of
-// several files that answers `chosen_files`, places kept in `settings_file`
-// and drafts in `draft_folder` (by default for the test only, in no file);
-// shown, and reachable by the names of its controls.
+// several files that answers `chosen_files`, a folder chooser that records
+// what it was asked and the side bar it offered and answers
+// `chosen_folder`, places kept in `settings_file` and drafts in
+// `draft_folder` (by default for the test only, in no file); shown, and
+// reachable by the names of its controls.
 #pragma once
 
 #include "draft_files.h"
@@ -23,6 +25,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace kestavon {
 
@@ -45,6 +48,13 @@ struct Form1Fixture {
               [this](const QString& caption, const QString& folder, const QString& filter) {
                   files_chooser_asked.append(QStringList{caption, folder, filter});
                   return chosen_files;
+              },
+              [this](const QString& caption, const QString& folder, const std::vector<SidebarPlace>& offered) {
+                  folder_chooser_asked.append(QStringList{caption, folder});
+                  QStringList sidebar;
+                  for (const SidebarPlace& place : offered) sidebar << place.name + " = " + place.folder;
+                  folder_chooser_sidebars.append(sidebar);
+                  return chosen_folder;
               },
               places, drafts)) {
         window->show();
@@ -75,6 +85,9 @@ struct Form1Fixture {
     QString chosen;                    // empty: the user cancels the dialog
     QList<QStringList> files_chooser_asked;  // caption, folder, filter
     QStringList chosen_files;                // none: the user cancels the dialog
+    QList<QStringList> folder_chooser_asked;     // caption, folder
+    QList<QStringList> folder_chooser_sidebars;  // "name = folder" per place offered
+    QString chosen_folder;                       // empty: the user cancels the dialog
     RememberedPlaces places;
     DraftFiles drafts;
     std::unique_ptr<Form1> window;

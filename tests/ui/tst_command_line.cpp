@@ -40,6 +40,8 @@ private slots:
     void readsTheLanguage_data();
     void readsTheLanguage();
     void helpNamesTheLanguages();
+    void readsTheCampaignsFolder_data();
+    void readsTheCampaignsFolder();
     void choosesTheCodePage_data();
     void choosesTheCodePage();
     void answersWhereThePlayerReadsIt_data();
@@ -127,6 +129,15 @@ void TestCommandLine::refuses_data() {
                                             << "Kestavon has no translation into \"Russian\". " + languages;
     QTest::newRow("a locale, not a language") << QStringList{"kestavon", "--language", "ru_RU"}
                                               << "Kestavon has no translation into \"ru_RU\". " + languages;
+    QTest::newRow("no Campaigns folder") << QStringList{"kestavon", "--campaigns"}
+                                         << "--campaigns needs the folder to write campaign files into, for "
+                                            "example --campaigns Campaigns.";
+    QTest::newRow("an empty Campaigns folder") << QStringList{"kestavon", "--campaigns="}
+                                               << "--campaigns needs the folder to write campaign files into, "
+                                                  "for example --campaigns Campaigns.";
+    QTest::newRow("--campaigns-folder") << QStringList{"kestavon", "--campaigns-folder", "/x"}
+                                        << "Kestavon has no option --campaigns-folder; kestavon --help lists "
+                                           "its options.";
     QTest::newRow("no language") << QStringList{"kestavon", "bob.cmg", "--language"}
                                  << "--language needs the code of a language, for example --language ru.";
     QTest::newRow("an unknown option") << QStringList{"kestavon", "--codepage=1251"}
@@ -151,6 +162,34 @@ void TestCommandLine::refuses_data() {
     QTest::newRow("--language-ru") << QStringList{"kestavon", "--language-ru"}
                                    << "Kestavon has no option --language-ru; kestavon --help lists its "
                                       "options.";
+}
+
+// The folder as given, wherever the option stands; the campaign files named
+// are still campaign files.
+void TestCommandLine::readsTheCampaignsFolder_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QStringList>("campaigns");
+    QTest::newRow("none") << QStringList{"kestavon", "bob.cmg"} << QString() << QStringList{"bob.cmg"};
+    QTest::newRow("before a campaign") << QStringList{"kestavon", "--campaigns", "/games/Sim/Campaigns", "bob.cmg"}
+                                       << "/games/Sim/Campaigns" << QStringList{"bob.cmg"};
+    QTest::newRow("with =, after a campaign")
+        << QStringList{"kestavon", "bob.cmg", "--campaigns=My Campaigns"} << "My Campaigns"
+        << QStringList{"bob.cmg"};
+}
+
+void TestCommandLine::readsTheCampaignsFolder() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, folder);
+    QFETCH(QStringList, campaigns);
+    const CommandLine command_line = ReadCommandLine(arguments);
+    QCOMPARE(command_line.error, QString());
+    QCOMPARE(command_line.campaigns_folder, folder);
+    QCOMPARE(command_line.campaigns, campaigns);
+    // --help says what the option does and that it is for one run.
+    QVERIFY(ReadCommandLine({"kestavon", "--help"})
+                .help.contains("  --campaigns FOLDER   write campaign files into this folder and open them from "
+                               "it,\n                       for this run only; the folder is not remembered."));
 }
 
 void TestCommandLine::refuses() {
@@ -325,23 +364,23 @@ void TestCommandLine::programRefusesBeforeItStarts_data() {
         << "Kestavon cannot write code page 936, which stores characters in two bytes. Kestavon "
            "writes the code pages 874 and 1250 to 1258.\n";
     QTest::newRow("help") << "C" << QStringList{"--help"} << 0
-                          << "Usage: kestavon [--language CODE] [--code-page NUMBER] [CAMPAIGN.cmg]\n"
+                          << "Usage: kestavon [--language CODE] [--campaigns FOLDER] [--code-page NUMBER] [CAMPAIGN.cmg]\n"
                           << QString();
     // The answer in the player's language, by the option or by the locale.
     QTest::newRow("help in Russian, by the option")
         << "C" << QStringList{"--language", "ru", "--help"} << 0
-        << QString::fromUtf8("Запуск: kestavon [--language КОД] [--code-page НОМЕР] [КАМПАНИЯ.cmg]\n"
+        << QString::fromUtf8("Запуск: kestavon [--language КОД] [--campaigns ПАПКА] [--code-page НОМЕР] [КАМПАНИЯ.cmg]\n"
                              "        kestavon --check ПУТЬ... [--missions ПАПКА]\n"
                              "Создаёт файл кампании для симулятора")
         << QString();
     // The language is chosen before any answer, wherever it stands.
     QTest::newRow("help in Polish, the language named after it")
         << "C" << QStringList{"--help", "--language", "pl"} << 0
-        << QString::fromUtf8("Użycie: kestavon [--language KOD] [--code-page NUMER] [KAMPANIA.cmg]\n")
+        << QString::fromUtf8("Użycie: kestavon [--language KOD] [--campaigns FOLDER] [--code-page NUMER] [KAMPANIA.cmg]\n")
         << QString();
     QTest::newRow("help in Czech over a German locale, the language named after it")
         << "de_DE.UTF-8" << QStringList{"-h", "--language=cs"} << 0
-        << QString::fromUtf8("Použití: kestavon [--language KÓD] [--code-page ČÍSLO] [KAMPAŇ.cmg]\n")
+        << QString::fromUtf8("Použití: kestavon [--language KÓD] [--campaigns SLOŽKA] [--code-page ČÍSLO] [KAMPAŇ.cmg]\n")
         << QString();
     QTest::newRow("an unknown option in Czech, the language named after it")
         << "C" << QStringList{"--codepage=1251", "--language", "cs"} << 1 << QString()
@@ -359,10 +398,10 @@ void TestCommandLine::programRefusesBeforeItStarts_data() {
                              "stránkách 874 a 1250 až 1258.\n");
     QTest::newRow("a French locale: English")
         << "fr_FR.UTF-8" << QStringList{"--help"} << 0
-        << "Usage: kestavon [--language CODE] [--code-page NUMBER] [CAMPAIGN.cmg]\n" << QString();
+        << "Usage: kestavon [--language CODE] [--campaigns FOLDER] [--code-page NUMBER] [CAMPAIGN.cmg]\n" << QString();
 #else
     QTest::newRow("help") << "C" << QStringList{"--help"} << 0
-                          << "Usage: kestavon [--language CODE] [CAMPAIGN.cmg]\n" << QString();
+                          << "Usage: kestavon [--language CODE] [--campaigns FOLDER] [CAMPAIGN.cmg]\n" << QString();
 #endif
 }
 

@@ -62,7 +62,8 @@ private slots:
 // Each entry: where it sits, its name, its caption and its shortcut, if
 // any, and whether it is greyed out; "-" is a separator. With no campaign
 // opened yet and no missions folder known, Open Recent and the missions
-// folder's entries have nothing to offer.
+// folder's entries have nothing to offer; with no Campaigns folder chosen,
+// the one beside the program is in use.
 void TestForm1Menus::menuTree() {
     Form1Fixture form;
     const QStringList expected = {
@@ -75,6 +76,10 @@ void TestForm1Menus::menuTree() {
         "  mnumissionfiles Add &Mission Files... Ctrl+M",
         "  mnumissionsfolder Missions &Folder: none (greyed)",
         "  mnuforgetmissions Forget Missions Fol&der (greyed)",
+        "  mnustripe3 -",
+        "  mnucampaignsfolder &Campaigns Folder...",
+        "  mnucampaignsinuse Campaigns Folder &in Use: /nonexistent/Campaigns",
+        "  mnucampaignsbeside &Back to the Campaigns Folder beside the Program (greyed)",
         "  mnustripe -",
         "  mnuexit &Exit",
         "mnuabout &About",

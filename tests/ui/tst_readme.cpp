@@ -166,6 +166,11 @@ void TestReadme::guideExplains_data() {
         // mission files and the places remembered
         "Add Mission Files...", "Ctrl+M", "Missions Folder", "Forget Missions Folder",
         "(not in missions folder)", "Open Recent", "Kestavon.ini",
+        // the Campaigns folder: chosen, for one run, on Linux in a prefix, on Windows in Program Files
+        "Campaigns Folder...", "Campaigns Folder in Use", "Back to the Campaigns Folder beside the Program",
+        "kestavon --campaigns", "WINEPREFIX", "Steam library", "Bottles", "Lutris", "C:\\Program Files",
+        "Run as administrator", "The Campaigns folder you chose cannot be used:",
+        "The Campaigns folder named on the command line cannot be used:", "it lies in Program Files",
         // work not yet written
         "The campaign in this window has changes that are not yet written to a campaign file. "
         "Discard the changes?",
@@ -260,6 +265,7 @@ void TestReadme::guideNamesTheTranslatedControls_data() {
         "Next Campaign:", "Allegiance:", "Player Aircraft:", "Skill:", "Player Name:", "Mission Filename:",
         "Save As:", "Your Name:", "Add to List", "Generate Campaign", "Exit Kestavon", "&Main",
         "&Open Campaign...", "Open &Recent", "Add &Mission Files...", "Forget Missions Fol&der", "&Exit",
+        "&Campaigns Folder...", "Campaigns Folder &in Use", "&Back to the Campaigns Folder beside the Program",
         "&View Readme...", "Discard", "Remove", "Move Up", "Move Down",
         "The campaign in this window has changes that are not yet written to a campaign file. "
         "Discard the changes?",

@@ -6,8 +6,8 @@
 # through. So the Windows branches of the core (the system code page
 # conversion, the held file and its rename, and the table of file faults:
 # the read-only attribute, a file another program holds, a folder that
-# refuses files, what stands at the temporary name, names at the length
-# limit) are tested on every run of CI.
+# refuses files, also in Program Files, what stands at the temporary name,
+# names at the length limit) are tested on every run of CI.
 #
 #   core_tests_under_wine.sh [BUILD_DIR]      (default: build-windows-core/)
 #
@@ -48,17 +48,22 @@ echo "Built the core's tests for Windows in $((SECONDS - started)) s"
 unset DISPLAY WAYLAND_DISPLAY
 use_wine_prefix "$build/wine-prefix"
 
-# A folder in which no file may be made, which the file faults' table
-# writes into: Wine, run as root, lets every folder of its own take files.
-# An immutable folder refuses root too, where the file system and the
-# container allow the attribute; without one that row is skipped.
+# Folders in which no file may be made, which the file faults' table
+# writes into: one anywhere, and one in Program Files, as a program's
+# Campaigns folder there stands for a player who is no administrator. Wine,
+# run as root, lets every folder of its own take files. An immutable folder
+# refuses root too, where the file system and the container allow the
+# attribute; without one those rows are skipped.
 refusing=$(mktemp -d)
-trap 'chattr -i "$refusing" 2>/dev/null; rmdir "$refusing"' EXIT
-if chattr +i "$refusing" 2>/dev/null; then
+program_files_refusing="$WINEPREFIX/drive_c/Program Files/Kestavon test refusing files"
+mkdir -p "$program_files_refusing"
+trap 'chattr -i "$refusing" "$program_files_refusing" 2>/dev/null; rmdir "$refusing" "$program_files_refusing"' EXIT
+if chattr +i "$refusing" "$program_files_refusing" 2>/dev/null; then
   KESTAVON_FOLDER_REFUSING_FILES=$(winepath -w "$refusing")
-  export KESTAVON_FOLDER_REFUSING_FILES
+  KESTAVON_PROGRAM_FILES_FOLDER_REFUSING_FILES=$(winepath -w "$program_files_refusing")
+  export KESTAVON_FOLDER_REFUSING_FILES KESTAVON_PROGRAM_FILES_FOLDER_REFUSING_FILES
 else
-  echo "No immutable folder here (chattr +i failed): the row of a folder that refuses files is skipped."
+  echo "No immutable folder here (chattr +i failed): the rows of folders that refuse files are skipped."
 fi
 
 failures=0
