@@ -53,7 +53,7 @@ inline constexpr MenuEntrySpec kForm1Menus[] = {
     {"mnuopen", QT_TRANSLATE_NOOP("Form1", "&Open Campaign..."), "mnumain", Form1Command::OpenCampaign, QKeySequence::Open},
     {kOpenRecentMenu, QT_TRANSLATE_NOOP("Form1", "Open &Recent"), "mnumain", Form1Command::OpenRecent},
     {"gencam", QT_TRANSLATE_NOOP("Form1", "&Generate Campaign"), "mnumain", Form1Command::GenerateCampaign},
-    {"mnucheck", QT_TRANSLATE_NOOP("Form1", "&Check Campaign..."), "mnumain", Form1Command::CheckCampaign,
+    {"mnucheck", QT_TRANSLATE_NOOP("Form1", "Chec&k Campaign..."), "mnumain", Form1Command::CheckCampaign,
      QKeySequence::UnknownKey, QKeyCombination(Qt::CTRL | Qt::Key_K)},
     {"mnustripe2", kMenuSeparator, "mnumain", Form1Command::None},
     {kAddMissionFilesEntry, QT_TRANSLATE_NOOP("Form1", "Add &Mission Files..."), "mnumain", Form1Command::AddMissionFiles,

@@ -548,8 +548,8 @@
         <translation>systém hlásí: „%1“</translation>
     </message>
     <message>
-        <source>&amp;Check Campaign...</source>
-        <translation>Zkontrolovat k&amp;ampaň...</translation>
+        <source>Chec&amp;k Campaign...</source>
+        <translation>Zkont&amp;rolovat kampaň...</translation>
     </message>
     <message>
         <source>The draft of unwritten work %1 that Kestavon kept is damaged and cannot be restored; it was removed.</source>

@@ -550,8 +550,8 @@
         <translation>das System meldet: „%1“</translation>
     </message>
     <message>
-        <source>&amp;Check Campaign...</source>
-        <translation>Kampagne &amp;prüfen...</translation>
+        <source>Chec&amp;k Campaign...</source>
+        <translation>Kampagne p&amp;rüfen...</translation>
     </message>
     <message>
         <source>The draft of unwritten work %1 that Kestavon kept is damaged and cannot be restored; it was removed.</source>

@@ -549,7 +549,7 @@
         <translation>system podaje: „%1”</translation>
     </message>
     <message>
-        <source>&amp;Check Campaign...</source>
+        <source>Chec&amp;k Campaign...</source>
         <translation>&amp;Sprawdź kampanię...</translation>
     </message>
     <message>

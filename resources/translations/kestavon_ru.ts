@@ -547,7 +547,7 @@
         <translation>система сообщает: «%1»</translation>
     </message>
     <message>
-        <source>&amp;Check Campaign...</source>
+        <source>Chec&amp;k Campaign...</source>
         <translation>П&amp;роверить кампанию...</translation>
     </message>
     <message>

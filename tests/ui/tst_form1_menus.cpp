@@ -71,7 +71,7 @@ void TestForm1Menus::menuTree() {
         "  mnuopen &Open Campaign... Ctrl+O",
         "  mnurecent Open &Recent (greyed)",
         "  gencam &Generate Campaign",
-        "  mnucheck &Check Campaign... Ctrl+K",
+        "  mnucheck Chec&k Campaign... Ctrl+K",
         "  mnustripe2 -",
         "  mnumissionfiles Add &Mission Files... Ctrl+M",
         "  mnumissionsfolder Missions &Folder: none (greyed)",
