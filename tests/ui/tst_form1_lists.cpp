@@ -15,24 +15,6 @@ using namespace kestavon;
 
 namespace {
 
-QStringList Items(const QListWidget* list) {
-    QStringList items;
-    for (int row = 0; row < list->count(); ++row) {
-        items << list->item(row)->text();
-    }
-    return items;
-}
-
-// Shows the list's panel and adds the items with its button, as a user would.
-QListWidget* ListWith(Form1Fixture& form, const ListControls* controls, const QStringList& items) {
-    form.Control<QPushButton>(controls->panel_button)->click();
-    for (const QString& text : items) {
-        QTest::keyClicks(form.Control<QLineEdit>(controls->box), text);
-        form.Control<QPushButton>(controls->button)->click();
-    }
-    return form.Control<QListWidget>(controls->list);
-}
-
 QStringList ActionStates(const QListWidget* list) {
     QStringList states;
     for (const QAction* action : list->actions()) {

@@ -22,21 +22,6 @@ using namespace kestavon;
 
 namespace {
 
-QStringList Items(const QListWidget* list) {
-    QStringList items;
-    for (int row = 0; row < list->count(); ++row) items << list->item(row)->text();
-    return items;
-}
-
-QListWidget* ListWith(Form1Fixture& form, const ListControls* controls, const QStringList& items) {
-    form.Control<QPushButton>(controls->panel_button)->click();
-    for (const QString& text : items) {
-        QTest::keyClicks(form.Control<QLineEdit>(controls->box), text);
-        form.Control<QPushButton>(controls->button)->click();
-    }
-    return form.Control<QListWidget>(controls->list);
-}
-
 // The entries Undo and Redo as the context menu shows them.
 QStringList StepEntries(const QListWidget* list) {
     QStringList entries;
