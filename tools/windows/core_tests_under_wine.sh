@@ -75,11 +75,19 @@ for run in "1252 C.UTF-8" "1250 pl_PL.UTF-8"; do
     failures=$((failures + 1))
     continue
   fi
+  # Every test's lines go to a log, written as they come: after a crash
+  # its last lines name the test that was running.
+  log="$build/core-tests-$code_page.log"
   started=$SECONDS
-  if (cd "$build/tests/campaign" && LC_ALL=$locale wine campaign_tests.exe --gtest_brief=1); then
+  status=0
+  (cd "$build/tests/campaign" && LC_ALL=$locale wine campaign_tests.exe) >"$log" 2>&1 || status=$?
+  if [ "$status" -eq 0 ]; then
     echo "The core tests passed under Wine in code page $code_page ($((SECONDS - started)) s)."
   else
-    echo "FAILED: the core tests under Wine in code page $code_page" >&2
+    echo "FAILED: the core tests under Wine in code page $code_page, ending with status $status;" \
+      "the failed tests and the log's last lines ($log):" >&2
+    grep -F '[  FAILED  ]' "$log" >&2 || true
+    tail -n 25 "$log" >&2
     failures=$((failures + 1))
   fi
 done
