@@ -353,7 +353,8 @@ std::vector<CampaignProblem> CheckCampaignText(const std::filesystem::path& path
     std::map<const CampaignFieldRow*, std::size_t> text_lines;
     std::map<const CampaignFieldRow*, std::vector<std::size_t>> item_lines;
     std::vector<std::pair<std::string, std::string>> missing;
-    for (const CampaignLine& layout : CampaignFileLines(CampaignEntry{})) {
+    const std::vector<CampaignLine> layout_lines = CampaignFileLines(CampaignEntry{});
+    for (const CampaignLine& layout : layout_lines) {
         const auto section = sections.find(Folded(layout.section));
         const auto key = section == sections.end() ? decltype(section->second.keys)::const_iterator{}
                                                    : section->second.keys.find(Folded(layout.key));
@@ -380,10 +381,10 @@ std::vector<CampaignProblem> CheckCampaignText(const std::filesystem::path& path
             problems.push_back(std::move(problem));
         }
     }
-    if (!missing.empty() && missing.size() < CampaignFileLines(CampaignEntry{}).size()) {
+    if (!missing.empty() && missing.size() < layout_lines.size()) {
         // Runs of keys that follow each other in the layout, as one.
         std::string names;
-        const std::vector<CampaignLine> layout = CampaignFileLines(CampaignEntry{});
+        const std::vector<CampaignLine>& layout = layout_lines;
         std::set<std::pair<std::string, std::string>> absent(missing.begin(), missing.end());
         for (std::size_t i = 0; i < layout.size();) {
             if (!absent.count({layout[i].section, layout[i].key})) {
