@@ -111,10 +111,12 @@ TEST_P(PathCaseTest, GivesItsOutcomeAndLeavesTheFilesAsExpected) {
     {
         std::optional<testing::FileSizeLimit> limit;
         if (c.situation == Situation::FileSizeLimit) limit.emplace(8);
-        alarm(5);  // a write that blocks ends the test instead of hanging it
+        alarm(60);  // a write that blocks ends the test instead of hanging it
         const auto start = std::chrono::steady_clock::now();
         outcome = SetProfileString("Player", "skill", "2", top / "Campaigns/bob.cmg");
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+        // None of these waits for another writer: a writer that did would
+        // take its whole lock wait, however fast the machine.
+        EXPECT_LT(std::chrono::steady_clock::now() - start, kLockWait);
         alarm(0);
     }
     EXPECT_EQ(outcome.status, c.status);

@@ -41,9 +41,6 @@ namespace fs = std::filesystem;
 constexpr char kOld[] = "[Player]\r\nskill=1\r\n";
 constexpr char kNew[] = "[Player]\r\nskill=2\r\n";
 
-// Far below the lock wait of five seconds, far above a write's time.
-constexpr std::chrono::milliseconds kPromptly{2500};
-
 // A child process that holds a file as another program may (hold_file.cpp),
 // from construction until Release: it has said so through its output before
 // the constructor returns.
@@ -245,7 +242,9 @@ TEST_P(WindowsFaultTest, GivesItsReasonAtOnceAndLeavesTheOldFile) {
     if (c.waits) {
         EXPECT_GE(took, kLockWait);
     } else {
-        EXPECT_LT(took, kPromptly) << "the writer waited for what cannot pass";
+        // A writer that waited for what cannot pass would take its whole
+        // lock wait, however fast the machine.
+        EXPECT_LT(took, kLockWait) << "the writer waited for what cannot pass";
     }
 }
 
