@@ -27,9 +27,15 @@ constexpr bool kCrispAtDesignScale = false;
 constexpr double kPixelsPerPoint = 96.0 / 72.0;
 constexpr double kThickenedBoldSpacing = kWindowFontPointSize * kPixelsPerPoint / 24.0;
 
+// Windows always has Tahoma's bold face, and draws it when bold is asked
+// for, though Qt's list of the family's styles there names no "Bold".
 bool BoldIsThickened() {
+#ifdef Q_OS_WIN
+    return false;
+#else
     return !QFontDatabase::styles(QString::fromLatin1(kWindowFontFamily))
                 .contains(QStringLiteral("Bold"));
+#endif
 }
 
 }  // namespace

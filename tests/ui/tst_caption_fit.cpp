@@ -138,6 +138,7 @@ private slots:
     void captionIsSetAsCloseAsItMustBe();
     void labelUnderItsBoxKeepsToTheGap();
     void fittingCaptionKeepsItsFont();
+    void boldIsSetApartOnlyWhereItIsThickened();
 };
 
 // Eight buttons, nine labels and three panels, whichever panel is showing.
@@ -310,6 +311,22 @@ void TestCaptionFit::fittingCaptionKeepsItsFont() {
     label->setGeometry(0, 0, label->sizeHint().width(), 17);
     FitCaptions(window);
     QCOMPARE(label->font(), WindowFont(true));
+}
+
+// Windows draws Tahoma's own bold face, at its own advances; the stand-in
+// elsewhere has only its regular outlines, thickened for bold by a
+// twenty-fourth of the font's 11 pixels, and its bold letters are set that
+// much further apart. Regular text is never set apart.
+void TestCaptionFit::boldIsSetApartOnlyWhereItIsThickened() {
+#ifdef Q_OS_WIN
+    const qreal thickening = 0;
+#else
+    const qreal thickening = 11.0 / 24;
+#endif
+    // The font keeps its spacing in 64ths of a pixel.
+    QVERIFY2(qAbs(WindowFont(true).letterSpacing() - thickening) <= 1.0 / 64,
+             qPrintable(QString::number(WindowFont(true).letterSpacing())));
+    QCOMPARE(WindowFont(false).letterSpacing(), 0.0);
 }
 
 QTEST_MAIN(TestCaptionFit)
