@@ -26,6 +26,12 @@ QString WhichCampaign(const WindowDraft& draft, const QString& name) {
     return which;
 }
 
+// The day a run ended, as a sentence names it after "ended on": a QDate
+// format with the month in words and no weekday, which most languages would
+// need a preposition of their own for ("во вторник", "we wtorek").
+//: A date format (d, dd, MMMM, yyyy) for the day in the sentence "it ended on %1 at %2".
+constexpr char kDayInASentence[] = QT_TRANSLATE_NOOP("Form1", "MMMM d, yyyy");
+
 }  // namespace
 
 DraftKeeper::DraftKeeper(UnwrittenChanges& changes, DraftFiles& files, ToolkitServices& services,
@@ -70,7 +76,7 @@ void DraftKeeper::OfferLeftDraft() {
         Tr(QT_TRANSLATE_NOOP("Form1",
                              "The last time Kestavon ran, it ended on %1 at %2 before the work in its window was "
                              "written to a campaign file. It kept a draft of that work: %3. Restore it?"))
-            .arg(locale.toString(ended.date(), QLocale::LongFormat), locale.toString(ended.time(), QLocale::ShortFormat),
+            .arg(locale.toString(ended.date(), Tr(kDayInASentence)), locale.toString(ended.time(), QLocale::ShortFormat),
                  WhichCampaign(*left, left->texts.value(campaign_name_)));
     if (!services_.Offer(question.toStdString(), Tr(QT_TRANSLATE_NOOP("Form1", "Restore")).toStdString(),
                          Tr(QT_TRANSLATE_NOOP("Form1", "Discard")).toStdString())) {

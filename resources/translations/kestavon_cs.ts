@@ -687,6 +687,11 @@ Dokud to tak je, Kestavon nezapisuje žádné soubory kampaní – ani nikam jin
         <source>Lutris: %1</source>
         <translation>Lutris: %1</translation>
     </message>
+    <message>
+        <source>MMMM d, yyyy</source>
+        <extracomment>A date format (d, dd, MMMM, yyyy) for the day in the sentence &quot;it ended on %1 at %2&quot;.</extracomment>
+        <translation>d. MMMM yyyy</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>

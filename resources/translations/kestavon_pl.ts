@@ -688,6 +688,11 @@ Dopóki to się nie zmieni, Kestavon nie zapisuje plików kampanii — ani tam, 
         <source>Lutris: %1</source>
         <translation>Lutris: %1</translation>
     </message>
+    <message>
+        <source>MMMM d, yyyy</source>
+        <extracomment>A date format (d, dd, MMMM, yyyy) for the day in the sentence &quot;it ended on %1 at %2&quot;.</extracomment>
+        <translation>d MMMM yyyy</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>

@@ -686,6 +686,11 @@ Kestavon writes no campaign file until it can, and none anywhere else. To write 
         <source>Lutris: %1</source>
         <translation>Lutris: %1</translation>
     </message>
+    <message>
+        <source>MMMM d, yyyy</source>
+        <extracomment>A date format (d, dd, MMMM, yyyy) for the day in the sentence &quot;it ended on %1 at %2&quot;.</extracomment>
+        <translation>d MMMM yyyy &apos;г.&apos;</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>

@@ -8,6 +8,7 @@
 #include "campaign_files.h"
 #include "draft_keeper.h"
 #include "form1_fixture.h"
+#include "language.h"
 #include "typing.h"
 #include "window_draft.h"
 
@@ -75,13 +76,18 @@ class TestDraft : public QObject {
 
 private slots:
     void initTestCase() { ConfigureApplication(); }
-    void cleanup() { QCOMPARE(LiveWindows(), QStringList()); }
+    void cleanup() {
+        UseLanguage(QStringLiteral("en"));
+        QCOMPARE(LiveWindows(), QStringList());
+    }
 
     void aChangeIsKeptAsTyped();
     void theDraftGoesWhenNothingIsUnwritten_data();
     void theDraftGoesWhenNothingIsUnwritten();
     void restoreFillsTheWindowExactly();
     void discardRemovesTheDraft();
+    void theOfferNamesTheDayAsASentenceDoes_data();
+    void theOfferNamesTheDayAsASentenceDoes();
     void aCampaignOnTheCommandLineAsksFirst_data();
     void aCampaignOnTheCommandLineAsksFirst();
     void aDraftThatCannotBeReadIsToldOnce_data();
@@ -187,6 +193,33 @@ void TestDraft::restoreFillsTheWindowExactly() {
     Form1Fixture other("/nonexistent", QString(), data.path());
     other.window->Start({});
     QVERIFY(other.services.offers.empty());
+}
+
+// The day the last run ended, after "ended on" in each language: the day
+// and the month in words, with no weekday, which would want a preposition
+// of its own ("во вторник", "we wtorek", "v úterý").
+void TestDraft::theOfferNamesTheDayAsASentenceDoes_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("day");
+    QTest::newRow("en") << "en" << "Kestavon ran, it ended on March 15, 2026 at ";
+    QTest::newRow("ru") << "ru" << QString::fromUtf8("Kestavon завершился 15 марта 2026 г. в ");
+    QTest::newRow("pl") << "pl" << QString::fromUtf8("Kestavon zakończył działanie 15 marca 2026 o ");
+    QTest::newRow("cs") << "cs" << QString::fromUtf8("skončil 15. března 2026 v ");
+    QTest::newRow("de") << "de" << QString::fromUtf8("endete es am 15. März 2026 um ");
+}
+
+void TestDraft::theOfferNamesTheDayAsASentenceDoes() {
+    QFETCH(QString, language);
+    QFETCH(QString, day);
+    UseLanguage(language);
+    QTemporaryDir data;
+    LeaveDraft(data.path(), kLeft);
+    Form1Fixture form("/nonexistent", QString(), data.path());
+    form.services.take_offer = false;
+    form.window->Start({});
+    QCOMPARE(form.services.offers.size(), std::size_t(1));
+    const QString question = QString::fromStdString(form.services.offers.front().question);
+    QVERIFY2(question.contains(day), qPrintable(question));
 }
 
 void TestDraft::discardRemovesTheDraft() {
