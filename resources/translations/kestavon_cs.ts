@@ -514,7 +514,7 @@
     </message>
     <message>
         <source>Your Name:</source>
-        <translation>Vaše jméno:</translation>
+        <translation>Autor:</translation>
     </message>
     <message>
         <source>Generate Campaign</source>
@@ -800,7 +800,7 @@ Dokud to tak je, Kestavon nezapisuje žádné soubory kampaní – ani nikam jin
     </message>
     <message>
         <source>Your Name:</source>
-        <translation>Vaše jméno:</translation>
+        <translation>Autor:</translation>
     </message>
     <message>
         <source>owner name</source>
