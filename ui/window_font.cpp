@@ -6,18 +6,29 @@
 #include <QString>
 #include <QStringList>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace kestavon {
 
 namespace {
 
-// Only Windows' own Tahoma is hinted by hand for the design size; elsewhere
-// the Tahoma at hand (Wine's stand-in, fallback_fonts.h) is drawn from its
-// outlines, which need smoothing at every size.
+// Only Windows' own Tahoma is hinted by hand for the design size. Elsewhere
+// the Tahoma at hand is Wine's stand-in: on Linux the one fallback_fonts.h
+// registers, and under Wine (or Proton) the one Wine gives the Windows
+// program, whose crisp forms at that size break letters apart ("м" as a
+// hook, "ři" as one letter). Both are drawn from their outlines, which need
+// smoothing at every size.
+bool CrispAtDesignScale() {
 #ifdef Q_OS_WIN
-constexpr bool kCrispAtDesignScale = true;
+    static const bool under_wine =
+        GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+    return !under_wine;
 #else
-constexpr bool kCrispAtDesignScale = false;
+    return false;
 #endif
+}
 
 // Where the Tahoma at hand has no bold face of its own (Wine's stand-in), the
 // font engine draws bold by thickening the regular outlines, each letter by
@@ -49,7 +60,7 @@ QFont WindowFont(bool bold) {
     font.setStrikeOut(false);
     // Latin text is set glyph by glyph, without the OpenType shaper and its
     // pair kerning: start-up never loads it.
-    if (kCrispAtDesignScale && AtDesignScale()) {
+    if (CrispAtDesignScale() && AtDesignScale()) {
         // Crisp and unsmoothed, as Windows draws its own Tahoma at the size
         // it was hand-tuned for and as these windows have always looked.
         font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferNoShaping));
