@@ -76,11 +76,18 @@ for run in "1252 C.UTF-8" "1250 pl_PL.UTF-8"; do
     continue
   fi
   # Every test's lines go to a log, written as they come: after a crash
-  # its last lines name the test that was running.
+  # its last lines name the test that was running. The suite's first line
+  # comes as it starts, so a run that failed with an empty log never
+  # started: Wine could not start the program, which is tried once more.
   log="$build/core-tests-$code_page.log"
   started=$SECONDS
-  status=0
-  (cd "$build/tests/campaign" && LC_ALL=$locale wine campaign_tests.exe) >"$log" 2>&1 || status=$?
+  for attempt in first second; do
+    status=0
+    (cd "$build/tests/campaign" && LC_ALL=$locale wine campaign_tests.exe) >"$log" 2>&1 || status=$?
+    [ "$status" -ne 0 ] && [ ! -s "$log" ] && [ "$attempt" = first ] || break
+    echo "Wine did not start campaign_tests.exe in code page $code_page (status $status, nothing printed);" \
+      "starting it once more." >&2
+  done
   if [ "$status" -eq 0 ]; then
     echo "The core tests passed under Wine in code page $code_page ($((SECONDS - started)) s)."
   else
