@@ -85,9 +85,8 @@ private slots:
     void theDraftGoesWhenNothingIsUnwritten_data();
     void theDraftGoesWhenNothingIsUnwritten();
     void restoreFillsTheWindowExactly();
+    void discardRemovesTheDraft_data();
     void discardRemovesTheDraft();
-    void theOfferNamesTheDayAsASentenceDoes_data();
-    void theOfferNamesTheDayAsASentenceDoes();
     void aCampaignOnTheCommandLineAsksFirst_data();
     void aCampaignOnTheCommandLineAsksFirst();
     void aDraftThatCannotBeReadIsToldOnce_data();
@@ -195,10 +194,11 @@ void TestDraft::restoreFillsTheWindowExactly() {
     QVERIFY(other.services.offers.empty());
 }
 
-// The day the last run ended, after "ended on" in each language: the day
-// and the month in words, with no weekday, which would want a preposition
-// of its own ("во вторник", "we wtorek", "v úterý").
-void TestDraft::theOfferNamesTheDayAsASentenceDoes_data() {
+// The offer in each language names the day the last run ended as a
+// sentence does after "ended on": the day and the month in words, with no
+// weekday, which would want a preposition of its own ("во вторник", "we
+// wtorek", "v úterý"). Discard removes the draft.
+void TestDraft::discardRemovesTheDraft_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("day");
     QTest::newRow("en") << "en" << "Kestavon ran, it ended on March 15, 2026 at ";
@@ -208,7 +208,7 @@ void TestDraft::theOfferNamesTheDayAsASentenceDoes_data() {
     QTest::newRow("de") << "de" << QString::fromUtf8("endete es am 15. März 2026 um ");
 }
 
-void TestDraft::theOfferNamesTheDayAsASentenceDoes() {
+void TestDraft::discardRemovesTheDraft() {
     QFETCH(QString, language);
     QFETCH(QString, day);
     UseLanguage(language);
@@ -220,15 +220,6 @@ void TestDraft::theOfferNamesTheDayAsASentenceDoes() {
     QCOMPARE(form.services.offers.size(), std::size_t(1));
     const QString question = QString::fromStdString(form.services.offers.front().question);
     QVERIFY2(question.contains(day), qPrintable(question));
-}
-
-void TestDraft::discardRemovesTheDraft() {
-    QTemporaryDir data;
-    LeaveDraft(data.path(), kLeft);
-    Form1Fixture form("/nonexistent", QString(), data.path());
-    form.services.take_offer = false;
-    form.window->Start({});
-    QCOMPARE(form.services.offers.size(), std::size_t(1));
     QCOMPARE(form.Control<QLineEdit>("Text1")->text(), QString());
     QCOMPARE(Drafts(data.path()), QStringList());
     QVERIFY(form.window->close());  // nothing unwritten
