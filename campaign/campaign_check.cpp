@@ -353,38 +353,37 @@ std::vector<CampaignProblem> CheckCampaignText(const std::filesystem::path& path
     std::map<const CampaignFieldRow*, std::size_t> text_lines;
     std::map<const CampaignFieldRow*, std::vector<std::size_t>> item_lines;
     std::vector<std::pair<std::string, std::string>> missing;
-    const std::vector<CampaignLine> layout_lines = CampaignFileLines(CampaignEntry{});
-    for (const CampaignLine& layout : layout_lines) {
-        const auto section = sections.find(Folded(layout.section));
+    const std::vector<CampaignLine> layout = CampaignFileLines(CampaignEntry{});
+    for (const CampaignLine& line : layout) {
+        const auto section = sections.find(Folded(line.section));
         const auto key = section == sections.end() ? decltype(section->second.keys)::const_iterator{}
-                                                   : section->second.keys.find(Folded(layout.key));
+                                                   : section->second.keys.find(Folded(line.key));
         if (section == sections.end() || key == section->second.keys.end()) {
-            missing.emplace_back(layout.section, layout.key);
+            missing.emplace_back(line.section, line.key);
             continue;
         }
         const std::string_view raw = section->second.values.at(key->first);
-        if (!layout.field) continue;
+        if (!line.field) continue;
         const std::string read(ValueAsRead(raw));
-        if (layout.field->items) {
-            if (!read.empty()) item_lines[layout.field].push_back(key->second);
+        if (line.field->items) {
+            if (!read.empty()) item_lines[line.field].push_back(key->second);
         } else {
-            text_lines.try_emplace(layout.field, key->second);
+            text_lines.try_emplace(line.field, key->second);
         }
         // A value the simulator reads otherwise than it stands in the file:
         // blanks around it, or quotes.
         if (read != TrimBlanks(raw) || (raw != TrimBlanks(raw) && !read.empty())) {
             CampaignProblem problem = Problem(
-                ProblemWeight::Slip, layout.field, std::nullopt,
+                ProblemWeight::Slip, line.field, std::nullopt,
                 Filled(Words(KESTAVON_TEXT("Kestavon", "%1 \"%2\" is read by the simulator as \"%3\".")),
-                       {Words(layout.field->label), ToUtf8(raw, encoding), ToUtf8(read, encoding)}));
+                       {Words(line.field->label), ToUtf8(raw, encoding), ToUtf8(read, encoding)}));
             problem.line = key->second;
             problems.push_back(std::move(problem));
         }
     }
-    if (!missing.empty() && missing.size() < layout_lines.size()) {
+    if (!missing.empty() && missing.size() < layout.size()) {
         // Runs of keys that follow each other in the layout, as one.
         std::string names;
-        const std::vector<CampaignLine>& layout = layout_lines;
         std::set<std::pair<std::string, std::string>> absent(missing.begin(), missing.end());
         for (std::size_t i = 0; i < layout.size();) {
             if (!absent.count({layout[i].section, layout[i].key})) {
